@@ -1,0 +1,137 @@
+// Between three-byte pixels and vector lanes. Nothing here touches a byte beyond those it names.
+//
+// A pixel word holds R, G and B in the low three bytes of a lane. Its top byte is arbitrary.
+#pragma once
+
+#include <cstdint>
+
+#include "builds/lanes.h"
+
+namespace unorm8_rgbx::BUILD {
+
+// An address or a distance in bytes. Unlike a pointer it wraps, so it may step backwards, span half
+// the address space, or name a texel outside the image that is never loaded.
+using Address = std::uintptr_t;
+
+template <class T>
+T load_bytes(Address from) {
+    T value;
+    __builtin_memcpy(&value, reinterpret_cast<const void*>(from), sizeof value);
+    return value;
+}
+
+template <class T>
+void store_bytes(Address to, T value) {
+    __builtin_memcpy(reinterpret_cast<void*>(to), &value, sizeof value);
+}
+
+// The top byte of this word is 0.
+inline std::int32_t load_pixel(Address from) {
+    return load_bytes<std::uint16_t>(from) | load_bytes<std::uint8_t>(from + 2) << 16;
+}
+
+inline void store_pixel(Address to, std::int32_t word) {
+    store_bytes(to, std::uint16_t(word));
+    store_bytes(to + 2, std::uint8_t(word >> 16));
+}
+
+// Three bytes from each of four addresses.
+inline int4 load_pixels(const Address* from) {
+#ifdef __SSE4_1__
+    __m128i words = _mm_setzero_si128();
+    words = _mm_insert_epi16(words, load_bytes<std::int16_t>(from[0]), 0);
+    words = _mm_insert_epi16(words, load_bytes<std::int16_t>(from[1]), 2);
+    words = _mm_insert_epi16(words, load_bytes<std::int16_t>(from[2]), 4);
+    words = _mm_insert_epi16(words, load_bytes<std::int16_t>(from[3]), 6);
+    words = _mm_insert_epi8(words, load_bytes<std::int8_t>(from[0] + 2), 2);
+    words = _mm_insert_epi8(words, load_bytes<std::int8_t>(from[1] + 2), 6);
+    words = _mm_insert_epi8(words, load_bytes<std::int8_t>(from[2] + 2), 10);
+    words = _mm_insert_epi8(words, load_bytes<std::int8_t>(from[3] + 2), 14);
+    return int4(words);
+#else
+    return int4{load_pixel(from[0]), load_pixel(from[1]), load_pixel(from[2]), load_pixel(from[3])};
+#endif
+}
+
+// Four bytes from `offset` past each of four addresses.
+inline int4 load_words(const Address* from, Address offset) {
+    const auto word = [&](int k) { return load_bytes<std::int32_t>(from[k] + offset); };
+    return int4{word(0), word(1), word(2), word(3)};
+}
+
+// Moves the top three bytes of each lane down.
+inline int4 drop_low_byte(int4 words) { return int4(uint4(words) >> 8); }
+
+// The four bytes of a word, one in each lane.
+inline int4 widen(std::int32_t word) {
+    const __m128i bytes = _mm_cvtsi32_si128(word);
+#ifdef __SSE4_1__
+    return int4(_mm_cvtepu8_epi32(bytes));
+#else
+    const __m128i zero = _mm_setzero_si128();
+    return int4(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
+#endif
+}
+
+// The words of the pixels that begin at four offsets into a window of 12 to 16 bytes.
+template <int Length, int... Offset>
+int4 pick_pixels(Address window) {
+#ifdef __SSE4_1__
+    // A short window is loaded as its first eight bytes and its last eight.
+    constexpr auto at = [](int byte) { return byte < 8 ? byte : byte + 16 - Length; };
+    constexpr int4 control = {(at(Offset) | at(Offset + 1) << 8 | at(Offset + 2) << 16)...};
+    const __m128i bytes = Length == 16
+                              ? load_bytes<__m128i>(window)
+                              : _mm_set_epi64x(load_bytes<std::int64_t>(window + Length - 8),
+                                               load_bytes<std::int64_t>(window));
+    return int4(_mm_shuffle_epi8(bytes, __m128i(control)));
+#else
+    const auto word = [&](int offset) {
+        return offset + 4 <= Length ? load_bytes<std::int32_t>(window + Address(offset))
+                                    : load_bytes<std::int32_t>(window + Address(offset - 1)) >> 8;
+    };
+    return int4{word(Offset)...};
+#endif
+}
+
+// a0 a1 b0 b1, and a2 a3 b2 b3.
+inline int4 low_lanes(int4 a, int4 b) { return __builtin_shufflevector(a, b, 0, 1, 4, 5); }
+inline int4 high_lanes(int4 a, int4 b) { return __builtin_shufflevector(a, b, 2, 3, 6, 7); }
+
+// The sixteen lanes in order, saturated to bytes.
+inline int4 saturate(int4 a, int4 b, int4 c, int4 d) {
+    return int4(_mm_packus_epi16(_mm_packs_epi32(__m128i(a), __m128i(b)),
+                                 _mm_packs_epi32(__m128i(c), __m128i(d))));
+}
+
+inline void store_twelve_bytes(Address to, __m128i bytes) {
+    store_bytes(to, bytes[0]);
+    store_bytes(to + 8, int4(bytes)[2]);
+}
+
+// RGBx RGBx RGBx RGBx, as four pixels.
+inline void store_words(Address to, int4 words) {
+#ifdef __SSE4_1__
+    const __m128i control = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    store_twelve_bytes(to, _mm_shuffle_epi8(__m128i(words), control));
+#else
+    // RGBRGB.. RGBRGB.., then the gap between the two closes.
+    const __m128i pairs = __m128i(words & int4{0xFFFFFF, 0, 0xFFFFFF, 0}) |
+                          _mm_srli_epi64(__m128i(words & int4{0, 0xFFFFFF, 0, 0xFFFFFF}), 8);
+    store_twelve_bytes(to, _mm_move_epi64(pairs) | _mm_slli_si128(_mm_srli_si128(pairs, 8), 6));
+#endif
+}
+
+// RRRR GGGG BBBB xxxx, as four pixels.
+inline void store_channels(Address to, int4 channels) {
+    const auto bytes = __m128i(channels);
+#ifdef __SSE4_1__
+    const __m128i control = _mm_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1);
+    store_twelve_bytes(to, _mm_shuffle_epi8(bytes, control));
+#else
+    const __m128i rb_gx = _mm_unpacklo_epi8(bytes, _mm_srli_si128(bytes, 8));
+    store_words(to, int4(_mm_unpacklo_epi8(rb_gx, _mm_srli_si128(rb_gx, 8))));
+#endif
+}
+
+}  // namespace unorm8_rgbx::BUILD

@@ -1,0 +1,120 @@
+// Vectors of either width. Throughout the library V is float4 or float8, the latter being two
+// groups of four lanes. AVX10 holds a float8 in one register and the other builds in two, so an
+// algorithm is written once. First-generation AVX has no integer arithmetic on eight lanes: an int8
+// is only masked and converted, and indices are computed as floats.
+#pragma once
+
+#include "builds/four_lanes.h"
+
+#ifdef __AVX__
+#include "builds/eight_lanes_avx.h"
+#else
+#include "builds/eight_lanes_sse.h"
+#endif
+
+namespace unorm8_rgbx::BUILD {
+
+template <class V>
+using Ints = decltype(as_ints(V{}));
+
+template <class V>
+inline constexpr int lane_count = sizeof(V) / sizeof(float);
+
+template <class V>
+inline constexpr int group_count = lane_count<V> / 4;
+
+// Builds a value of V's width from `make(group)`, which builds four lanes of it.
+template <class V>
+auto by_group(auto make) {
+    if constexpr (group_count<V> == 1) {
+        return make(0);
+    } else {
+        return join(make(0), make(1));
+    }
+}
+
+template <class V>
+V splat(float value) {
+    if constexpr (group_count<V> == 1) {
+        return _mm_set1_ps(value);
+    } else {
+        return splat8(value);
+    }
+}
+
+// One lane of each group, in all four lanes of that group.
+template <int Lane, class V>
+V broadcast(V v) {
+    return shuffle<Lane, Lane, Lane, Lane>(v, v);
+}
+
+// Floats at a 16-byte aligned address.
+template <class V>
+V load(const float* from) {
+    if constexpr (group_count<V> == 1) {
+        return _mm_load_ps(from);
+    } else {
+        return load8(from);
+    }
+}
+
+inline void store(float* to, float4 v) { _mm_store_ps(to, v); }
+
+template <class Mask>
+bool all(Mask mask) {
+    return bits(mask) == (1U << lane_count<Mask>)-1;
+}
+
+template <class Mask>
+bool any(Mask mask) {
+    return bits(mask) != 0;
+}
+
+// `v` in the lanes of the mask, +0.0 in the others.
+template <class V>
+V where(Ints<V> mask, V v) {
+    return as_floats(mask & as_ints(v));
+}
+
+template <class V>
+V abs(V v) {
+    return as_floats(as_ints(v) & 0x7FFFFFFF);
+}
+
+template <class V>
+Ints<V> not_finite(V v) {
+    return v * 0.0F != 0.0F;
+}
+
+// NaN becomes `last`.
+template <class V>
+V clamp(V v, V first, V last) {
+    return max(min(v, last), first);
+}
+
+inline float4 reversed(float4 v) { return shuffle<3, 2, 1, 0>(v, v); }
+
+inline float8 reversed(float8 v) {
+    const float8 swapped = shuffle_halves<1, 0>(v, v);
+    return shuffle<3, 2, 1, 0>(swapped, swapped);
+}
+
+// p7 c0 c1 c2 | c3 c4 c5 c6
+inline float8 slide(float8 previous, float8 current) {
+    const float8 before = shuffle_halves<1, 2>(previous, current);
+    return shuffle<0, 2, 5, 6>(shuffle<3, 3, 4, 4>(before, current), current);
+}
+
+// The lanes of an integer vector, for scalar code. A store and a load for each lane are cheaper
+// than the extractions that the compiler would turn them into; the empty asm keeps it from that.
+template <class I>
+struct Scalars {
+    std::int32_t lane[lane_count<I>];
+
+    explicit Scalars(I v) {
+        __builtin_memcpy(lane, &v, sizeof v);
+        asm("" : "+m"(lane));
+    }
+};
+
+}  // namespace unorm8_rgbx::BUILD

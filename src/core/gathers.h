@@ -1,0 +1,78 @@
+// Sampling points that lie anywhere, each from addresses of its own. `planes` is the address of
+// pixel (0, 0): one for all points of a 2D image, one for each point of a 3D image.
+#pragma once
+
+#include "core/blends.h"
+#include "core/coordinates.h"
+
+namespace unorm8_rgbx::BUILD {
+
+template <class V>
+Addresses<V> pixel_addresses(const Image& image, const auto& planes, V columns, V rows) {
+    return offsets(columns, pixel_pitch) + offsets(rows, image.row_pitch) + planes;
+}
+
+template <class V>
+Colours<V> nearest_gather(const Addresses<V>& at, float scale) {
+    return {scaled_texels(gather_texels(at), scale), gathered_alpha<V>(scale)};
+}
+
+// Lanes that are not in the mask get the border colour.
+template <class V>
+Colours<V> guarded_nearest_gather(const Addresses<V>& at, Ints<V> mask, float scale) {
+    return {scaled_texels(guarded_texels(at, mask), scale), where(mask, gathered_alpha<V>(scale))};
+}
+
+template <class V>
+Weights<V> weights_of(const Axis<V>& x, const Axis<V>& y) {
+    return {x.weight, y.weight, y.spacing == Spacing::collapsed};
+}
+
+// `top` and `bottom` are the addresses of each point's first texel in its two rows.
+template <class V>
+Rgb<V> gather_rows(const Addresses<V>& top, const Addresses<V>& bottom, const Axis<V>& x,
+                   const Weights<V>& weights, float scale) {
+    if (x.spacing == Spacing::adjacent) {
+        return blend_rows(scaled_blend, gather_pairs<V>, top, bottom, weights, scale);
+    }
+    if (x.spacing == Spacing::collapsed) {
+        return blend_rows(unblended, gather_texels<V>, top, bottom, weights, scale);
+    }
+    const Addresses<V> across = offsets(x.second - x.first, pixel_pitch);
+    const auto gather_apart = [&](const Addresses<V>& left) {
+        return TexelPairs<Ints<V>>{gather_texels(left), gather_texels(left + across)};
+    };
+    return blend_rows(scaled_blend, gather_apart, top, bottom, weights, scale);
+}
+
+// Every index lies in the image.
+template <class V>
+Colours<V> texel_gather(const Image& image, const auto& planes, const Axis<V>& x,
+                        const Axis<V>& y) {
+    const Addresses<V> top = pixel_addresses(image, planes, x.first, y.first);
+    const Addresses<V> bottom = y.spacing == Spacing::mixed
+                                    ? top + offsets(y.second - y.first, image.row_pitch)
+                                    : top + image.row_pitch;
+    return {gather_rows(top, bottom, x, weights_of(x, y), image.scale),
+            gathered_alpha<V>(image.scale)};
+}
+
+// Texels outside the image, and all those of lanes not in `plane_inside`, are the border colour.
+template <class V>
+Colours<V> guarded_gather(const Image& image, const auto& planes, Ints<V> plane_inside,
+                          const Axis<V>& x, const Axis<V>& y) {
+    const auto row_value = [&](V row) {
+        const Ints<V> row_inside = plane_inside & inside(row, image.extent<V>(1).last);
+        const auto corner = [&](V column) {
+            return guarded_nearest_gather(pixel_addresses(image, planes, column, row),
+                                          row_inside & inside(column, image.extent<V>(0).last),
+                                          image.scale);
+        };
+        const Colours<V> left = corner(x.first);
+        return x.spacing == Spacing::collapsed ? left : blend(left, corner(x.second), x.weight);
+    };
+    const Colours<V> top = row_value(y.first);
+    return y.spacing == Spacing::collapsed ? top : blend(top, row_value(y.second), y.weight);
+}
+
+}  // namespace unorm8_rgbx::BUILD
