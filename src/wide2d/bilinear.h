@@ -1,0 +1,105 @@
+// Bilinear sampling of one or two groups of four points.
+//
+// A group that is a stride-2 run blends bytes and then scales; every other path scales first. So
+// the last bits of a point depend on the other three of its group, and never on the other group.
+#pragma once
+
+#include "core/gathers.h"
+#include "wide2d/runs.h"
+
+namespace unorm8_rgbx::BUILD {
+
+// Whether a read looks for texel runs, as the wide reads do, or gathers every group.
+enum class Runs { taken, ignored };
+
+template <AddressMode Mode, Runs R, class V>
+OUT_OF_LINE Colours<V> bilinear_anywhere(Descriptor descriptor, V u, V v);
+
+// For two groups that need different blends.
+template <AddressMode Mode>
+Colours<float8> bilinear_by_group(Descriptor image, float8 u, float8 v) {
+    return each_channel([](float4 front, float4 back) { return join(front, back); },
+                        bilinear_anywhere<Mode, Runs::taken>(image, low(u), low(v)),
+                        bilinear_anywhere<Mode, Runs::taken>(image, high(u), high(v)));
+}
+
+// The lanes in which both texels advance by Stride.
+template <int Stride, class V>
+Ints<V> advances_by(const Axis<V>& axis) {
+    const Ints<V> first = advances_by<Stride>(axis.first);
+    return axis.spacing == Spacing::adjacent ? first : first & advances_by<Stride>(axis.second);
+}
+
+// The second row is addressed by its own index, which is 0 where repeat wraps.
+template <auto Load, class V>
+Colours<V> blend_runs(auto form, const Image& image, const Axis<V>& x, const Axis<V>& y) {
+    const RunStarts top(image, x.first, y.first);
+    RunStarts bottom = top;
+    if (y.spacing == Spacing::mixed) {
+        bottom = RunStarts(image, x.first, y.second);
+    } else {
+        for (Address& start : bottom.of_group) start += image.row_pitch;
+    }
+    return opaque(blend_rows(form, each_run<Load>, top, bottom, weights_of(x, y), image.scale));
+}
+
+// Chooses the path for points whose texels all lie in the image.
+template <AddressMode Mode, Runs R, class V>
+Colours<V> bilinear_inside(const Image& image, V u, V v, const Axis<V>& x, const Axis<V>& y) {
+    const Ints<V> shared_rows = advances_by<0>(y);
+    if (R == Runs::taken && in_some_group(shared_rows)) {
+        if (all(shared_rows & advances_by<1>(x))) {
+            if (x.spacing == Spacing::adjacent) {
+                return blend_runs<unit_stride_pairs>(scaled_blend, image, x, y);
+            }
+            if (x.spacing == Spacing::collapsed) {
+                return blend_runs<run_of_four>(unblended, image, x, y);
+            }
+        }
+        Ints<V> stride_2 = shared_rows & advances_by<2>(x);
+        if (x.spacing != Spacing::adjacent) stride_2 = stride_2 & (x.second > x.first);
+        if (all(stride_2)) return blend_runs<stride_2_pairs>(byte_unit_blend, image, x, y);
+        if constexpr (group_count<V> == 2) {
+            if (in_some_group(stride_2)) return bilinear_by_group<Mode>(image.descriptor, u, v);
+        }
+    }
+    return texel_gather(image, image.data, x, y);
+}
+
+// Some point lies on a texel centre, at an edge or beyond it.
+template <AddressMode Mode, Runs R, class V>
+Colours<V> bilinear_anywhere(Descriptor descriptor, V u, V v) {
+    const Image image(descriptor);
+    const V last_column = image.extent<V>(0).last;
+    const V last_row = image.extent<V>(1).last;
+    const Axis<V> x = linear_axis<Mode>(u, last_column);
+    const Axis<V> y = linear_axis<Mode>(v, last_row);
+    if constexpr (Mode == AddressMode::clamp) {
+        const Ints<V> clear_of_border = inside(u, last_column) & inside(v, last_row);
+        if constexpr (R == Runs::taken && group_count<V> == 2) {
+            if (!all(clear_of_border) && in_some_group(clear_of_border)) {
+                return bilinear_by_group<Mode>(descriptor, u, v);
+            }
+        }
+        if (!all(clear_of_border)) return guarded_gather(image, image.data, V{} == V{}, x, y);
+    }
+    return bilinear_inside<Mode, R>(image, u, v, x, y);
+}
+
+template <Sampler S, Runs R, class V>
+Colours<V> sample_bilinear(const Image& image, V x, V y) {
+    const Extent<V> width = image.extent<V>(0);
+    const Extent<V> height = image.extent<V>(1);
+    const V u = linear_position<S>(x, width.size);
+    const V v = linear_position<S>(y, height.size);
+    if (all(interior<S.address>(u, width.last) & interior<S.address>(v, height.last))) [[likely]] {
+        return bilinear_inside<S.address, R>(image, u, v, interior_axis(u), interior_axis(v));
+    }
+    if (S.address == AddressMode::clamp &&
+        !any((touches(u, width.last) & touches(v, height.last)) | not_finite(u + v))) {
+        return border_colour<V>();
+    }
+    return bilinear_anywhere<S.address, R>(image.descriptor, u, v);
+}
+
+}  // namespace unorm8_rgbx::BUILD
