@@ -1,0 +1,73 @@
+// All that tells the bilinear clamp-to-edge rows from the clamp-to-border rows is what lies beside
+// the image: a copy of the edge, or the border colour.
+#pragma once
+
+#include "rows/frame.h"
+#include "rows/placement.h"
+
+namespace unorm8_rgbx::BUILD {
+
+// The single-pixel reads that the rows call. The first is in no table.
+extern "C" {
+ReadFF ROUTINE_NAME(read_2d_ff_unnormalized_linear_clamp_edge);
+ReadFF ROUTINE_NAME(read_2d_ff_unnormalized_linear_clamp_edge_transposed);
+ReadFF ROUTINE_NAME(read_2d_ff_unnormalized_linear_clamp_transposed);
+}
+
+template <AddressMode Mode>
+inline constexpr Sampler bilinear{Coordinates::unnormalized, Filter::linear, Mode};
+
+template <AddressMode Mode, Arrangement A>
+float4 single_pixel(Descriptor image, float4 coordinate) {
+    if constexpr (Mode == AddressMode::clamp) {
+        return ROUTINE_NAME(read_2d_ff_unnormalized_linear_clamp_transposed)(image, coordinate);
+    } else if constexpr (A == Arrangement::transposed) {
+        return ROUTINE_NAME(read_2d_ff_unnormalized_linear_clamp_edge_transposed)(image,
+                                                                                  coordinate);
+    } else {
+        return ROUTINE_NAME(read_2d_ff_unnormalized_linear_clamp_edge)(image, coordinate);
+    }
+}
+
+// Groups of a horizontal run that lie wholly to one side: an edge fill, or zero groups.
+template <AddressMode Mode, Arrangement A>
+void fill_beside(const Run& run, Output<A> out, Groups groups) {
+    if constexpr (Mode == AddressMode::clamp) {
+        zero_groups(out, groups);
+    } else if (groups.count() > 0) {
+        fill(out, groups, single_pixel<Mode, A>(run.image, run.point(4 * groups.first)));
+    }
+}
+
+// The four-wide read takes its weights from each point's own coordinate, not from the origin.
+template <AddressMode Mode, Arrangement A>
+void straddling_groups(const Run& run, Output<A> out, Groups groups) {
+    for (std::size_t group = groups.first; group < groups.end; ++group) {
+        const float4 t = run.indices(group);
+        straddling_group<bilinear<Mode>>(run.image, out, group, run.x(t), run.y(t));
+    }
+}
+
+// A group of a uniform row that has texels beside the image and yet keeps the origin's weights.
+template <AddressMode Mode>
+OUT_OF_LINE Colours<float4> edge_column_group(Descriptor descriptor, UniformAxis x, UniformAxis y,
+                                              std::size_t group) {
+    const Image image(descriptor);
+    const auto axis_of = [&](const UniformAxis& uniform, int axis) {
+        const auto texels = [&](std::int64_t first) {
+            const float4 index = float(first) + float(uniform.step) * float4{0, 1, 2, 3};
+            return Mode == AddressMode::clamp
+                       ? index
+                       : clamp(index, float4{}, image.extent<float4>(axis).last);
+        };
+        return make_axis(texels(uniform.at(group)), texels(uniform.at(group) + uniform.reach()),
+                         splat<float4>(uniform.weight));
+    };
+    if constexpr (Mode == AddressMode::clamp) {
+        return guarded_gather(image, image.data, ~int4{}, axis_of(x, 0), axis_of(y, 1));
+    } else {
+        return texel_gather(image, image.data, axis_of(x, 0), axis_of(y, 1));
+    }
+}
+
+}  // namespace unorm8_rgbx::BUILD

@@ -1,0 +1,37 @@
+// Any line: every point has its own texels and weights. Unlike the frame, the general path never
+// takes a stride-2 run, so all its points blend scaled texels.
+#pragma once
+
+#include "rows/beside.h"
+
+namespace unorm8_rgbx::BUILD {
+
+// Until a line first touches the image, even its points that are not finite are the border colour.
+inline std::size_t leading_zero_groups(const Run& run, const Image& image, IndexVector& indices) {
+    std::size_t group = 0;
+    for (; group < run.group_count(); ++group, indices.take<float4>()) {
+        const float4 t = indices.peek();
+        if (any(touches(run.x(t) - 0.5F, image.extent<float4>(0).last) &
+                touches(run.y(t) - 0.5F, image.extent<float4>(1).last))) {
+            break;
+        }
+    }
+    return group;
+}
+
+template <AddressMode Mode, Arrangement A>
+OUT_OF_LINE void general_path(Run run, Output<A> out) {
+    const Image image(run.image);
+    IndexVector indices(run);
+    Groups sampled = run.groups();
+    if constexpr (Mode == AddressMode::clamp) {
+        sampled.first = leading_zero_groups(run, image, indices);
+        zero_groups(out, {0, sampled.first});
+    }
+    produce(out, sampled, [&]<class V>(std::size_t) {
+        const V t = indices.take<V>();
+        return sample_bilinear<bilinear<Mode>, Runs::ignored>(image, run.x(t), run.y(t));
+    });
+}
+
+}  // namespace unorm8_rgbx::BUILD

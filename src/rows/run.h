@@ -1,0 +1,116 @@
+// What every row read shares: the line, its point groups, and ways to walk and fill them.
+#pragma once
+
+#include <cstddef>
+
+#include "core/arrangements.h"
+#include "core/image.h"
+
+namespace unorm8_rgbx::BUILD {
+
+// The point groups from `first` up to, but not including, `end`.
+struct Groups {
+    std::size_t first, end;
+
+    [[nodiscard]] std::size_t count() const { return end - first; }
+};
+
+template <class T>
+T lesser(T a, T b) {
+    return a < b ? a : b;
+}
+
+template <class T>
+T greater(T a, T b) {
+    return a > b ? a : b;
+}
+
+// The arguments of a row read. Point k has the index start + k and lies at origin + step * index.
+struct Run {
+    float4 origin, step;
+    Descriptor image;
+    std::int32_t start;
+    std::size_t count;
+
+    [[nodiscard]] std::size_t group_count() const { return (count + 3) / 4; }
+    [[nodiscard]] Groups groups() const { return {0, group_count()}; }
+
+    // Indices wrap at 32 bits.
+    [[nodiscard]] std::int32_t index(std::size_t point) const {
+        return std::int32_t(std::uint32_t(start) + std::uint32_t(point));
+    }
+
+    [[nodiscard]] float4 indices(std::size_t group) const {
+        const auto lanes = uint4(image->read_constants[ReadConstantTable::lane_index]);
+        return to_float(int4(lanes + std::uint32_t(index(4 * group))));
+    }
+
+    // (x, y) of one point.
+    [[nodiscard]] float4 point(std::size_t k) const { return step * float(index(k)) + origin; }
+
+    template <class V>
+    [[nodiscard]] V x(V indices) const {
+        return indices * step[0] + origin[0];
+    }
+
+    template <class V>
+    [[nodiscard]] V y(V indices) const {
+        return indices * step[1] + origin[1];
+    }
+};
+
+// The indices of successive groups, carried as floats. Beyond 2^24 every addition rounds, and the
+// points depend on that, so even eight lanes advance one group at a time.
+class IndexVector {
+public:
+    explicit IndexVector(const Run& run, std::size_t group = 0)
+        : group_step_(run.image->read_constants[ReadConstantTable::group_step][0]),
+          next_(join(run.indices(group), run.indices(group) + group_step_)) {}
+
+    [[nodiscard]] float4 peek() const { return low(next_); }
+
+    template <class V>
+    V take() {
+        const float8 current = next_;
+        next_ = next_ + group_step_;
+        if constexpr (group_count<V> == 1) {
+            return low(current);
+        } else {
+            next_ = next_ + group_step_;
+            return current;
+        }
+    }
+
+private:
+    float group_step_;
+    float8 next_;
+};
+
+// Stores `colours.operator()<V>(group)`, two groups at a time and then the odd one.
+void produce(const auto& out, Groups groups, auto colours) {
+    std::size_t group = groups.first;
+    for (; groups.end - group >= 2; group += 2) {
+        out.put(group, colours.template operator()<float8>(group));
+    }
+    if (group < groups.end) out.put(group, colours.template operator()<float4>(group));
+}
+
+void fill(const auto& out, Groups groups, float4 colour) {
+    produce(out, groups, [&]<class V>(std::size_t) {
+        return Colours<V>{{splat<V>(colour[0]), splat<V>(colour[1]), splat<V>(colour[2])},
+                          splat<V>(colour[3])};
+    });
+}
+
+void zero_groups(const auto& out, Groups groups) { fill(out, groups, float4{}); }
+
+// v - floor(v) for every float: from 2^23 on they are whole, and an infinity yields NaN.
+inline float4 fraction(float4 v) { return v - (abs(v) < 0x1p23F ? floor(v) : v); }
+
+// Whole steps keep the origin's fraction only if it lies below this: the further the index, the
+// more the coordinate is rounded.
+inline float uniform_bound(std::int32_t index) {
+    return 1.0F - __builtin_fabsf(float(index) * 0x1p-23F);
+}
+
+}  // namespace unorm8_rgbx::BUILD
