@@ -23,32 +23,32 @@ private:
 }  // namespace
 
 const float4* read_constants() {
-    using enum ReadConstantTable::Entry;
+    using Read = ReadConstantTable;
     static const auto table = [] {
         const int4 lanes = {0, 1, 2, 3};
-        ConstantTable<channel_scale, group_step> t;
-        t.set(channel_scale, 1.0F / 255.0F);
-        t.set(byte_mask, int4{} + 0xFF);
-        t.set(half_texel, 0.5F);
-        t.set(one, 1.0F);
-        t.set(rint_limit, 0x1p23F);
-        for (const int pick : {pick_r, pick_g, pick_b, pick_a}) {
-            t.set(pick, (4 * lanes + (pick - pick_r)) | ~0xFF);
+        ConstantTable<Read::channel_scale, Read::group_step> t;
+        t.set(Read::channel_scale, 1.0F / 255.0F);
+        t.set(Read::byte_mask, int4{} + 0xFF);
+        t.set(Read::half_texel, 0.5F);
+        t.set(Read::one, 1.0F);
+        t.set(Read::rint_limit, 0x1p23F);
+        for (const int pick : {Read::pick_r, Read::pick_g, Read::pick_b, Read::pick_a}) {
+            t.set(pick, (4 * lanes + (pick - Read::pick_r)) | ~0xFF);
         }
-        t.set(lane_index, lanes);
-        t.set(group_step, 4.0F);
+        t.set(Read::lane_index, lanes);
+        t.set(Read::group_step, 4.0F);
         return t;
     }();
     return table.entry_0();
 }
 
 const float4* write_constants() {
-    using enum WriteConstantTable::Entry;
+    using Write = WriteConstantTable;
     static const auto table = [] {
-        ConstantTable<byte_scale, abs_mask> t;
-        t.set(byte_scale, 255.0F);
-        t.set(upper_clamp, 1.0F);
-        t.set(abs_mask, int4{} + 0x7FFFFFFF);
+        ConstantTable<Write::byte_scale, Write::abs_mask> t;
+        t.set(Write::byte_scale, 255.0F);
+        t.set(Write::upper_clamp, 1.0F);
+        t.set(Write::abs_mask, int4{} + 0x7FFFFFFF);
         return t;
     }();
     return table.entry_0();

@@ -46,9 +46,15 @@ inline float8 trunc(float8 v) { return _mm256_round_ps(v, _MM_FROUND_TRUNC); }
 inline float8 floor(float8 v) { return _mm256_round_ps(v, _MM_FROUND_FLOOR); }
 inline float8 rint(float8 v) { return _mm256_round_ps(v, _MM_FROUND_NINT); }
 
+inline std::int32_t lane(const int8& v, int k) { return v[k]; }
+
 inline unsigned bits(int8 mask) { return unsigned(_mm256_movemask_ps(as_floats(mask))); }
 
 inline float8 splat8(float value) { return _mm256_set1_ps(value); }
+
+inline float8 load_twice(const float4* from) {
+    return _mm256_broadcast_ps(reinterpret_cast<const __m128*>(from));
+}
 
 // Eight floats at a 16-byte aligned address.
 inline float8 load8(const float* from) { return _mm256_loadu_ps(from); }

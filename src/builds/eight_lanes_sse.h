@@ -72,9 +72,13 @@ inline float8 trunc(float8 v) { return {trunc(v.low), trunc(v.high)}; }
 inline float8 floor(float8 v) { return {floor(v.low), floor(v.high)}; }
 inline float8 rint(float8 v) { return {rint(v.low), rint(v.high)}; }
 
+inline std::int32_t lane(const int8& v, int k) { return k < 4 ? v.low[k] : v.high[k - 4]; }
+
 inline unsigned bits(int8 mask) { return bits(mask.low) | bits(mask.high) << 4; }
 
 inline float8 splat8(float value) { return {_mm_set1_ps(value), _mm_set1_ps(value)}; }
+
+inline float8 load_twice(const float4* from) { return {*from, *from}; }
 
 // Eight floats at a 16-byte aligned address.
 inline float8 load8(const float* from) { return {_mm_load_ps(from), _mm_load_ps(from + 4)}; }

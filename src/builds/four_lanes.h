@@ -35,6 +35,8 @@ inline float4 floor(float4 v) { return trunc(v) + to_float(v < trunc(v)); }
 inline float4 rint(float4 v) { return to_float(round_to_int(v)); }
 #endif
 
+inline std::int32_t lane(const int4& v, int k) { return v[k]; }
+
 // Bit k is lane k of the mask.
 inline unsigned bits(int4 mask) { return unsigned(_mm_movemask_ps(as_floats(mask))); }
 

@@ -17,6 +17,9 @@ namespace unorm8_rgbx::BUILD {
 template <class V>
 using Ints = decltype(as_ints(V{}));
 
+template <class I>
+using Floats = decltype(as_floats(I{}));
+
 template <class V>
 inline constexpr int lane_count = sizeof(V) / sizeof(float);
 
@@ -42,6 +45,16 @@ V splat(float value) {
     }
 }
 
+// As many of the eight lanes as V has.
+template <class V>
+V narrow(float8 v) {
+    if constexpr (group_count<V> == 1) {
+        return low(v);
+    } else {
+        return v;
+    }
+}
+
 // One lane of each group, in all four lanes of that group.
 template <int Lane, class V>
 V broadcast(V v) {
@@ -56,6 +69,13 @@ V load(const float* from) {
     } else {
         return load8(from);
     }
+}
+
+template <class V>
+V load_unaligned(const float* from) {
+    V v;
+    __builtin_memcpy(&v, from, sizeof v);
+    return v;
 }
 
 inline void store(float* to, float4 v) { _mm_store_ps(to, v); }
@@ -98,23 +118,5 @@ inline float8 reversed(float8 v) {
     const float8 swapped = shuffle_halves<1, 0>(v, v);
     return shuffle<3, 2, 1, 0>(swapped, swapped);
 }
-
-// p7 c0 c1 c2 | c3 c4 c5 c6
-inline float8 slide(float8 previous, float8 current) {
-    const float8 before = shuffle_halves<1, 2>(previous, current);
-    return shuffle<0, 2, 5, 6>(shuffle<3, 3, 4, 4>(before, current), current);
-}
-
-// The lanes of an integer vector, for scalar code. A store and a load for each lane are cheaper
-// than the extractions that the compiler would turn them into; the empty asm keeps it from that.
-template <class I>
-struct Scalars {
-    std::int32_t lane[lane_count<I>];
-
-    explicit Scalars(I v) {
-        __builtin_memcpy(lane, &v, sizeof v);
-        asm("" : "+m"(lane));
-    }
-};
 
 }  // namespace unorm8_rgbx::BUILD

@@ -26,15 +26,15 @@ Channels<float4> blend_halves(const Channels<float8>& both, float4 weight) {
 
 // The three ways from the texels of one row to its value. The two blends differ in the last bits.
 
-inline constexpr auto unblended = [](auto words, auto /*weight*/, float scale) {
+inline constexpr auto unblended = [](auto words, auto /*weight*/, Scale scale) {
     return scaled_texels(words, scale);
 };
 
-inline constexpr auto scaled_blend = [](auto pairs, auto weight, float scale) {
+inline constexpr auto scaled_blend = [](auto pairs, auto weight, Scale scale) {
     return blend(scaled_texels(pairs.left, scale), scaled_texels(pairs.right, scale), weight);
 };
 
-inline constexpr auto byte_unit_blend = [](auto pairs, auto weight, float scale) {
+inline constexpr auto byte_unit_blend = [](auto pairs, auto weight, Scale scale) {
     return scale_byte_units(blend(byte_units(pairs.left), byte_units(pairs.right), weight), scale);
 };
 
@@ -48,7 +48,7 @@ struct Weights {
 // rows side by side in eight lanes.
 template <class V>
 Rgb<V> blend_rows(auto form, auto fetch, const auto& top, const auto& bottom,
-                  const Weights<V>& weights, float scale) {
+                  const Weights<V>& weights, Scale scale) {
     if (weights.one_row) return form(fetch(top), weights.x, scale);
     if constexpr (group_count<V> == 1) {
         return blend_halves(

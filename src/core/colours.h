@@ -2,7 +2,7 @@
 // spends no arithmetic on alpha; the arrangement matters only when they are stored.
 #pragma once
 
-#include "builds/lanes.h"
+#include "core/image.h"
 
 namespace unorm8_rgbx::BUILD {
 
@@ -47,26 +47,26 @@ V with_alpha_one(V pixels) {
 
 // Gathers scale an alpha byte of 255 like any other, which with the host's scale is 1 as well.
 template <class V>
-V gathered_alpha(float scale) {
-    return splat<V>(scale) * 255.0F;
+V gathered_alpha(Scale scale) {
+    return narrow<V>(scale) * 255.0F;
 }
 
 // The channels of pixel words, converted where they lie: R, G * 2^8 and B * 2^16. That needs no
 // shift or byte shuffle, which AVX lacks on eight lanes, and powers of two change no rounding.
 template <class I>
 auto byte_units(I words) {
-    return Rgb<decltype(to_float(words))>{to_float(words & 0xFF), to_float(words & 0xFF00),
+    return Rgb<Floats<I>>{to_float(words & 0xFF), to_float(words & 0xFF00),
                                           to_float(words & 0xFF0000)};
 }
 
 template <class V>
-Rgb<V> scale_byte_units(const Rgb<V>& units, float scale) {
-    const V s = splat<V>(scale);
+Rgb<V> scale_byte_units(const Rgb<V>& units, Scale scale) {
+    const V s = narrow<V>(scale);
     return {units.r * s, units.g * (s * 0x1p-8F), units.b * (s * 0x1p-16F)};
 }
 
 template <class I>
-auto scaled_texels(I words, float scale) {
+auto scaled_texels(I words, Scale scale) {
     return scale_byte_units(byte_units(words), scale);
 }
 

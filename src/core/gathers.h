@@ -7,19 +7,26 @@
 
 namespace unorm8_rgbx::BUILD {
 
+// The column and row of one texel for each point.
 template <class V>
-Addresses<V> pixel_addresses(const Image& image, const auto& planes, V columns, V rows) {
-    return offsets(columns, pixel_pitch) + offsets(rows, image.row_pitch) + planes;
-}
+struct Texels {
+    Ints<V> column, row;
+
+    static Texels at(V u, V v) { return {truncate_to_int(u), truncate_to_int(v)}; }
+
+    [[nodiscard]] Addresses<V> addresses(const Image& image, const auto& planes) const {
+        return offsets(column, pixel_pitch) + offsets(row, image.row_pitch) + planes;
+    }
+};
 
 template <class V>
-Colours<V> nearest_gather(const Addresses<V>& at, float scale) {
+Colours<V> nearest_gather(const Addresses<V>& at, Scale scale) {
     return {scaled_texels(gather_texels(at), scale), gathered_alpha<V>(scale)};
 }
 
 // Lanes that are not in the mask get the border colour.
 template <class V>
-Colours<V> guarded_nearest_gather(const Addresses<V>& at, Ints<V> mask, float scale) {
+Colours<V> guarded_nearest_gather(const Addresses<V>& at, Ints<V> mask, Scale scale) {
     return {scaled_texels(guarded_texels(at, mask), scale), where(mask, gathered_alpha<V>(scale))};
 }
 
@@ -31,27 +38,26 @@ Weights<V> weights_of(const Axis<V>& x, const Axis<V>& y) {
 // `top` and `bottom` are the addresses of each point's first texel in its two rows.
 template <class V>
 Rgb<V> gather_rows(const Addresses<V>& top, const Addresses<V>& bottom, const Axis<V>& x,
-                   const Weights<V>& weights, float scale) {
+                   const Weights<V>& weights, Scale scale) {
     if (x.spacing == Spacing::adjacent) {
         return blend_rows(scaled_blend, gather_pairs<V>, top, bottom, weights, scale);
     }
     if (x.spacing == Spacing::collapsed) {
         return blend_rows(unblended, gather_texels<V>, top, bottom, weights, scale);
     }
-    const Addresses<V> across = offsets(x.second - x.first, pixel_pitch);
+    const Addresses<V> across = offsets(truncate_to_int(x.second - x.first), pixel_pitch);
     const auto gather_apart = [&](const Addresses<V>& left) {
         return TexelPairs<Ints<V>>{gather_texels(left), gather_texels(left + across)};
     };
     return blend_rows(scaled_blend, gather_apart, top, bottom, weights, scale);
 }
 
-// Every index lies in the image.
+// Every index lies in the image. `top` is the address of each point's first texel.
 template <class V>
-Colours<V> texel_gather(const Image& image, const auto& planes, const Axis<V>& x,
+Colours<V> texel_gather(const Image& image, const Addresses<V>& top, const Axis<V>& x,
                         const Axis<V>& y) {
-    const Addresses<V> top = pixel_addresses(image, planes, x.first, y.first);
     const Addresses<V> bottom = y.spacing == Spacing::mixed
-                                    ? top + offsets(y.second - y.first, image.row_pitch)
+                                    ? top + offsets(truncate_to_int(y.second - y.first), image.row_pitch)
                                     : top + image.row_pitch;
     return {gather_rows(top, bottom, x, weights_of(x, y), image.scale),
             gathered_alpha<V>(image.scale)};
@@ -64,7 +70,7 @@ Colours<V> guarded_gather(const Image& image, const auto& planes, Ints<V> plane_
     const auto row_value = [&](V row) {
         const Ints<V> row_inside = plane_inside & inside(row, image.extent<V>(1).last);
         const auto corner = [&](V column) {
-            return guarded_nearest_gather(pixel_addresses(image, planes, column, row),
+            return guarded_nearest_gather(Texels<V>::at(column, row).addresses(image, planes),
                                           row_inside & inside(column, image.extent<V>(0).last),
                                           image.scale);
         };

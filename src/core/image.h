@@ -24,8 +24,11 @@ inline Address pixel_address(Descriptor image, std::int64_t x, std::int64_t y, s
            offset(y, pitch(image, 1)) + offset(z, pitch(image, 2));
 }
 
-inline float channel_scale(Descriptor image) {
-    return image->read_constants[ReadConstantTable::channel_scale][0];
+// What a byte is multiplied by, in every lane.
+using Scale = float8;
+
+inline Scale channel_scale(Descriptor image) {
+    return load_twice(image->read_constants + ReadConstantTable::channel_scale);
 }
 
 // One axis in all lanes or, for a single pixel, one axis in each lane.
@@ -41,7 +44,7 @@ struct Image {
     Descriptor descriptor;
     Address data;
     Address row_pitch;
-    float scale;
+    Scale scale;
     float4 size;
     float4 last;
 
@@ -86,10 +89,9 @@ struct Addresses {
     [[nodiscard]] const Address* group(int index) const { return &lane[4 * index]; }
 };
 
-template <class V>
-Addresses<V> offsets(V indices, Address pitch) {
-    const Scalars index(truncate_to_int(indices));
-    return Addresses<V>::from([&](int k) { return offset(index.lane[k], pitch); });
+template <class I>
+auto offsets(const I& indices, Address pitch) {
+    return Addresses<Floats<I>>::from([&](int k) { return offset(lane(indices, k), pitch); });
 }
 
 }  // namespace unorm8_rgbx::BUILD

@@ -39,7 +39,7 @@ inline float4 byte_unit_blend_of_pair(Descriptor image, Address at, float4 weigh
     const float4 left = to_float(widen(load_bytes<std::int32_t>(at)));
     const float4 overlapping = to_float(widen(load_bytes<std::int32_t>(at + 2)));
     const float4 right = shuffle<1, 2, 3, 3>(overlapping, overlapping);
-    return with_alpha_one(blend(left, right, weight) * channel_scale(image));
+    return with_alpha_one(blend(left, right, weight) * low(channel_scale(image)));
 }
 
 // How the two texels of a row are fetched and blended.

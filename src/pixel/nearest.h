@@ -12,7 +12,7 @@ template <class Colour>
 Colour single_texel(Descriptor image, Address at) {
     const int4 bytes = widen(load_pixel(at) | ~0xFFFFFF);
     if constexpr (std::is_same_v<Colour, float4>) {
-        return to_float(bytes) * channel_scale(image);
+        return to_float(bytes) * low(channel_scale(image));
     } else {
         return Colour(bytes);
     }

@@ -63,10 +63,12 @@ OUT_OF_LINE Colours<float4> edge_column_group(Descriptor descriptor, UniformAxis
         return make_axis(texels(uniform.at(group)), texels(uniform.at(group) + uniform.reach()),
                          splat<float4>(uniform.weight));
     };
+    const Axis<float4> columns = axis_of(x, 0);
+    const Axis<float4> rows = axis_of(y, 1);
     if constexpr (Mode == AddressMode::clamp) {
-        return guarded_gather(image, image.data, ~int4{}, axis_of(x, 0), axis_of(y, 1));
+        return guarded_gather(image, image.data, ~int4{}, columns, rows);
     } else {
-        return texel_gather(image, image.data, axis_of(x, 0), axis_of(y, 1));
+        return texel_gather(image, Texels<float4>::at(columns.first, rows.first).addresses(image, image.data), columns, rows);
     }
 }
 

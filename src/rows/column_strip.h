@@ -11,7 +11,7 @@ public:
     static constexpr int capacity = 68;
 
     // Converts `count` columns, whose first pixels are at `top` and `bottom`.
-    ColumnStrip(Address top, Address bottom, int count, float scale) {
+    ColumnStrip(Address top, Address bottom, int count, Scale scale) {
         const auto convert = [&](std::int32_t upper, std::int32_t lower) {
             return to_float(join(widen(upper), widen(lower))) * scale;
         };

@@ -12,26 +12,33 @@ struct RowPair {
     float weight;
 };
 
+template <class V>
+struct LocatedInRow {
+    V u;
+    Ints<V> column;
+    bool interior;
+};
+
 // Each point fetches its own texels.
 template <AddressMode Mode, Arrangement A>
 OUT_OF_LINE void gather_along_rows(Run run, Output<A> out, RowPair rows, Groups groups) {
     const Image image(run.image);
     IndexVector indices(run, groups.first);
-    produce(out, groups, [&]<class V>(std::size_t) -> Colours<V> {
-        const V u = run.x(indices.take<V>()) - 0.5F;
-        const V last = image.extent<V>(0).last;
-        const auto gather = [&](const Axis<V>& x) {
-            const Addresses<V> columns = offsets(x.first, pixel_pitch);
+    const auto locate_x = [&]<class V>(V t) {
+        const V u = run.x(t) - 0.5F;
+        return LocatedInRow<V>{u, truncate_to_int(u), all(interior<Mode>(u, image.extent<V>(0).last))};
+    };
+    produce_in_blocks(out, groups, indices, locate_x, [&]<class V>(const LocatedInRow<V>& points) {
+        const auto gather = [&](const Ints<V>& first, const Axis<V>& x) {
+            const Addresses<V> columns = offsets(first, pixel_pitch);
             const Weights<V> weights{x.weight, splat<V>(rows.weight), rows.weight == 0.0F};
-            return opaque(
-                gather_rows(columns + rows.top, columns + rows.bottom, x, weights, image.scale));
+            return opaque(gather_rows(columns + rows.top, columns + rows.bottom, x, weights, image.scale));
         };
-        if (all(interior<Mode>(u, last))) [[likely]]
-            return gather(interior_axis(u));
-        if (Mode == AddressMode::clamp_edge || all(inside(u, last))) {
-            return gather(linear_axis<AddressMode::clamp_edge>(u, last));
-        }
-        if (!any(touches(u, last))) return border_colour<V>();
+        const V u = points.u;
+        const V last = image.extent<V>(0).last;
+        if (points.interior) [[likely]] return gather(points.column, interior_axis(u));
+        if (all(inside(u, last))) return gather(points.column, split(u));
+        if (Mode == AddressMode::clamp && !any(touches(u, last))) return border_colour<V>();
         return bilinear_anywhere<Mode, Runs::ignored>(run.image, u, splat<V>(run.origin[1] - 0.5F));
     });
 }
@@ -97,7 +104,7 @@ inline void put_pixels(Output<Arrangement::transposed> out, auto two_points) {
 
 template <Arrangement A>
 OUT_OF_LINE void enlarge_along_rows(Run run, Output<A> out, RowPair rows, Groups groups) {
-    const float scale = channel_scale(run.image);
+    const Scale scale = channel_scale(run.image);
     for (std::size_t first = groups.first; first < groups.end; first += PointBlock::capacity) {
         const Groups block{first, lesser(first + PointBlock::capacity, groups.end)};
         const PointBlock points(run, block);

@@ -28,10 +28,7 @@ OUT_OF_LINE void general_path(Run run, Output<A> out) {
         sampled.first = leading_zero_groups(run, image, indices);
         zero_groups(out, {0, sampled.first});
     }
-    produce(out, sampled, [&]<class V>(std::size_t) {
-        const V t = indices.take<V>();
-        return sample_bilinear<bilinear<Mode>, Runs::ignored>(image, run.x(t), run.y(t));
-    });
+    sample_line<bilinear<Mode>, Runs::ignored>(run, out, sampled, indices);
 }
 
 }  // namespace unorm8_rgbx::BUILD

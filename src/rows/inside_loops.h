@@ -2,6 +2,8 @@
 // advance evenly, and the weights are the origin's. Both rows are blended in one pass.
 #pragma once
 
+#include <type_traits>
+
 #include "builds/pair_sums.h"
 #include "core/blends.h"
 #include "rows/run.h"
@@ -14,23 +16,26 @@ struct Stretch {
     Address row_pitch;
     std::size_t groups;
     float wx, wy;  // with a weight of 0 the second column or row is not fetched
-    float scale;
+    Scale scale;
 
     [[nodiscard]] Address at(std::size_t group) const { return first + 4 * group * advance; }
 };
 
-// `fetch<V>(address)` loads one row's texels for the points from there on.
-template <class V>
-Colours<V> blend_groups(const Stretch& s, std::size_t group, auto form, auto fetch) {
-    const auto fetch_row = [&](Address at) { return fetch.template operator()<V>(at); };
-    const Weights<V> weights{splat<V>(s.wx), splat<V>(s.wy), s.wy == 0.0F};
-    const Address top = s.at(group);
-    return opaque(blend_rows(form, fetch_row, top, top + s.row_pitch, weights, s.scale));
+// Runs `loop(one_row)` with a compile-time argument, so that each case has a loop of its own.
+void with_row_count(const Stretch& s, auto loop) {
+    s.wy == 0.0F ? loop(std::true_type{}) : loop(std::false_type{});
 }
 
-void blend_stretch(const Stretch& s, const auto& out, auto form, auto fetch) {
-    produce(out, {0, s.groups},
-            [&]<class V>(std::size_t group) { return blend_groups<V>(s, group, form, fetch); });
+// `fetch<V>(address)` loads one row's texels for the points from there on.
+void blend_stretch(const Stretch& s, const auto& out, Groups groups, auto form, auto fetch) {
+    with_row_count(s, [&](auto one_row) {
+        produce(out, groups, [&]<class V>(std::size_t group) {
+            const auto fetch_row = [&](Address at) { return fetch.template operator()<V>(at); };
+            const Weights<V> weights{splat<V>(s.wx), splat<V>(s.wy), one_row.value};
+            const Address top = s.at(group);
+            return opaque(blend_rows(form, fetch_row, top, top + s.row_pitch, weights, s.scale));
+        });
+    });
 }
 
 // A fetch that loads each group as one run.
@@ -46,54 +51,72 @@ OUT_OF_LINE void strided_stretch(Stretch s, Output<A> out) {
         return Addresses<V>::from([&](int k) { return at + offset(k, s.advance); });
     };
     if (s.wx == 0.0F) {
-        blend_stretch(s, out, unblended, [&]<class V>(Address at) {
+        blend_stretch(s, out, {0, s.groups}, unblended, [&]<class V>(Address at) {
             return gather_texels(points.template operator()<V>(at));
         });
     } else {
-        blend_stretch(s, out, byte_unit_blend, [&]<class V>(Address at) {
+        blend_stretch(s, out, {0, s.groups}, byte_unit_blend, [&]<class V>(Address at) {
             return gather_pairs(points.template operator()<V>(at));
         });
     }
 }
 
-// Eight points at a time along one row, converting each texel once: the right texels of a round,
-// moved up a lane, are its left texels.
+// One row's pixels for a block of points one pixel apart, each converted once: the right texel of
+// a point is the left texel of the next.
 class SlidingTexelWindow {
 public:
-    SlidingTexelWindow(Address first, float scale)
-        : right_(scaled_texels(join(int4{}, int4{0, 0, 0, load_pixel(first)}), scale)) {}
+    void load(Address first, std::size_t groups, Scale scale) {
+        put_at(lead - 4, scaled_texels(int4{0, 0, 0, load_pixel(first)}, scale));
+        produce(*this, {0, groups}, [&]<class V>(std::size_t group) {
+            return scaled_texels(consecutive_texels<V>(first + (4 * group + 1) * pixel_pitch), scale);
+        });
+    }
 
-    Rgb<float8> next(Address at, float8 weight, float scale) {
-        const Rgb<float8> previous = right_;
-        right_ = scaled_texels(consecutive_texels<float8>(at + pixel_pitch), scale);
-        return blend(each_channel(slide, previous, right_), right_, weight);
+    void put(std::size_t group, const auto& texels) { put_at(lead + 4 * group, texels); }
+
+    template <class V>
+    [[nodiscard]] Rgb<V> blend_at(std::size_t group, V weight) const {
+        const auto channel = [&](const float* right) {
+            return blend(load_unaligned<V>(right - 1), BUILD::load<V>(right), weight);
+        };
+        const std::size_t at = lead + 4 * group;
+        return {channel(r_ + at), channel(g_ + at), channel(b_ + at)};
     }
 
 private:
-    Rgb<float8> right_;
+    // The first left texel lies just before the aligned right texels.
+    static constexpr std::size_t lead = 8;
+    static constexpr std::size_t length = lead + 4 * groups_per_block;
+
+    void put_at(std::size_t at, const auto& texels) {
+        store(r_ + at, texels.r);
+        store(g_ + at, texels.g);
+        store(b_ + at, texels.b);
+    }
+
+    alignas(32) float r_[length], g_[length], b_[length];
 };
 
 void sliding_stretch(const Stretch& s, const auto& out) {
-    const bool one_row = s.wy == 0.0F;
-    SlidingTexelWindow top(s.first, s.scale);
-    SlidingTexelWindow bottom(one_row ? s.first : s.first + s.row_pitch, s.scale);
-    produce(out, {0, s.groups}, [&]<class V>(std::size_t group) {
-        if constexpr (group_count<V> == 1) {
-            return blend_groups<V>(s, group, scaled_blend, runs_of<unit_stride_pairs, 1>);
-        } else {
-            const V wx = splat<V>(s.wx);
-            const Rgb<V> upper = top.next(s.at(group), wx, s.scale);
-            if (one_row) return opaque(upper);
-            const Rgb<V> lower = bottom.next(s.at(group) + s.row_pitch, wx, s.scale);
-            return opaque(blend(upper, lower, splat<V>(s.wy)));
-        }
+    SlidingTexelWindow top;
+    SlidingTexelWindow bottom;
+    with_row_count(s, [&](auto one_row) {
+        for_each_block({0, s.groups}, [&](Groups block) {
+            top.load(s.at(block.first), block.count(), s.scale);
+            if (!one_row.value) bottom.load(s.at(block.first) + s.row_pitch, block.count(), s.scale);
+            produce(out, block, [&]<class V>(std::size_t group) {
+                const Rgb<V> upper = top.blend_at(group - block.first, splat<V>(s.wx));
+                if (one_row.value) return opaque(upper);
+                return opaque(blend(upper, bottom.blend_at(group - block.first, splat<V>(s.wx)), splat<V>(s.wy)));
+            });
+        });
     });
 }
 
 // With a weight of k/128 the byte-unit blend rounds nothing before it scales, so integers give the
 // same bits. Halving an image is such a run.
-inline constexpr auto scale_pair_sums = [](PairSums<int8> sums, float8 /*weight*/, float scale) {
-    const float unit = scale * (1.0F / pair_weight_total);
+inline constexpr auto scale_pair_sums = [](PairSums<int8> sums, float8 /*weight*/, Scale scale) {
+    const Scale unit = scale * (1.0F / pair_weight_total);
     return Rgb<float8>{to_float(sums.red_green & 0xFFFF) * unit,
                        to_float(sums.red_green & ~0xFFFF) * (unit * 0x1p-16F),
                        to_float(sums.blue) * unit};
@@ -102,17 +125,19 @@ inline constexpr auto scale_pair_sums = [](PairSums<int8> sums, float8 /*weight*
 void stride_2_stretch(const Stretch& s, const auto& out) {
     const float parts = s.wx * pair_weight_total;
     const auto whole_parts = int(parts);
-    const auto sums = [&]<class>(Address at) { return sum_pairs(at, whole_parts); };
-    if (float(whole_parts) != parts) {
-        return blend_stretch(s, out, byte_unit_blend, runs_of<stride_2_pairs, 2>);
+    std::size_t summed = 0;
+    if (float(whole_parts) == parts) {
+        summed = s.groups - s.groups % 2;
+        with_row_count(s, [&](auto one_row) {
+            const auto sums = [&](Address at) { return sum_pairs(at, whole_parts); };
+            const Weights<float8> weights{float8{}, splat<float8>(s.wy), one_row.value};
+            for (std::size_t group = 0; group < summed; group += 2) {
+                const Address top = s.at(group);
+                out.put(group, opaque(blend_rows(scale_pair_sums, sums, top, top + s.row_pitch, weights, s.scale)));
+            }
+        });
     }
-    produce(out, {0, s.groups}, [&]<class V>(std::size_t group) {
-        if constexpr (group_count<V> == 1) {
-            return blend_groups<V>(s, group, byte_unit_blend, runs_of<stride_2_pairs, 2>);
-        } else {
-            return blend_groups<V>(s, group, scale_pair_sums, sums);
-        }
-    });
+    blend_stretch(s, out, {summed, s.groups}, byte_unit_blend, runs_of<stride_2_pairs, 2>);
 }
 
 // One or two pixels to the right a point: a group's texels are loaded together.
@@ -120,11 +145,11 @@ template <class Out>
 OUT_OF_LINE void dense_stretch(Stretch s, Out out) {
     if (s.advance == pixel_pitch) {
         if (s.wx != 0.0F) return sliding_stretch(s, out);
-        blend_stretch(s, out, unblended,
+        blend_stretch(s, out, {0, s.groups}, unblended,
                       []<class V>(Address at) { return consecutive_texels<V>(at); });
     } else {
         if (s.wx != 0.0F) return stride_2_stretch(s, out);
-        blend_stretch(s, out, unblended, runs_of<stride_2_texels, 2>);
+        blend_stretch(s, out, {0, s.groups}, unblended, runs_of<stride_2_texels, 2>);
     }
 }
 

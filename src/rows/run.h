@@ -87,12 +87,37 @@ private:
 };
 
 // Stores `colours.operator()<V>(group)`, two groups at a time and then the odd one.
-void produce(const auto& out, Groups groups, auto colours) {
+void produce(auto&& out, Groups groups, auto colours) {
     std::size_t group = groups.first;
     for (; groups.end - group >= 2; group += 2) {
         out.put(group, colours.template operator()<float8>(group));
     }
     if (group < groups.end) out.put(group, colours.template operator()<float4>(group));
+}
+
+// Work that is prepared in one pass and finished in another goes in blocks of this many groups:
+// enough for the first pass to get ahead, and a few hundred bytes of stack.
+inline constexpr std::size_t groups_per_block = 16;
+
+void for_each_block(Groups groups, auto work) {
+    for (std::size_t first = groups.first; first < groups.end; first += groups_per_block) {
+        work(Groups{first, lesser(first + groups_per_block, groups.end)});
+    }
+}
+
+// Stores `sample(locate(indices))`, locating a whole block before sampling any of it.
+void produce_in_blocks(const auto& out, Groups groups, IndexVector& indices, auto locate, auto sample) {
+    for_each_block(groups, [&](Groups block) {
+        decltype(locate(float8{})) located[groups_per_block / 2];
+        for (std::size_t i = 0; i < block.count() / 2; ++i) located[i] = locate(indices.take<float8>());
+        produce(out.from(block.first), {0, block.count()}, [&]<class V>(std::size_t group) {
+            if constexpr (group_count<V> == 2) {
+                return sample(located[group / 2]);
+            } else {
+                return sample(locate(indices.take<V>()));
+            }
+        });
+    });
 }
 
 void fill(const auto& out, Groups groups, float4 colour) {

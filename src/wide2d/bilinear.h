@@ -4,7 +4,7 @@
 // the last bits of a point depend on the other three of its group, and never on the other group.
 #pragma once
 
-#include "core/gathers.h"
+#include "wide2d/located.h"
 #include "wide2d/runs.h"
 
 namespace unorm8_rgbx::BUILD {
@@ -32,11 +32,11 @@ Ints<V> advances_by(const Axis<V>& axis) {
 
 // The second row is addressed by its own index, which is 0 where repeat wraps.
 template <auto Load, class V>
-Colours<V> blend_runs(auto form, const Image& image, const Axis<V>& x, const Axis<V>& y) {
-    const RunStarts top(image, x.first, y.first);
+Colours<V> blend_runs(auto form, const Image& image, const Texels<V>& first, const Axis<V>& x, const Axis<V>& y) {
+    const RunStarts top(image, first);
     RunStarts bottom = top;
     if (y.spacing == Spacing::mixed) {
-        bottom = RunStarts(image, x.first, y.second);
+        bottom = RunStarts(image, Texels<V>::at(x.first, y.second));
     } else {
         for (Address& start : bottom.of_group) start += image.row_pitch;
     }
@@ -45,25 +45,25 @@ Colours<V> blend_runs(auto form, const Image& image, const Axis<V>& x, const Axi
 
 // Chooses the path for points whose texels all lie in the image.
 template <AddressMode Mode, Runs R, class V>
-Colours<V> bilinear_inside(const Image& image, V u, V v, const Axis<V>& x, const Axis<V>& y) {
+Colours<V> bilinear_inside(const Image& image, V u, V v, const Texels<V>& first, const Axis<V>& x, const Axis<V>& y) {
     const Ints<V> shared_rows = advances_by<0>(y);
     if (R == Runs::taken && in_some_group(shared_rows)) {
         if (all(shared_rows & advances_by<1>(x))) {
             if (x.spacing == Spacing::adjacent) {
-                return blend_runs<unit_stride_pairs>(scaled_blend, image, x, y);
+                return blend_runs<unit_stride_pairs>(scaled_blend, image, first, x, y);
             }
             if (x.spacing == Spacing::collapsed) {
-                return blend_runs<run_of_four>(unblended, image, x, y);
+                return blend_runs<run_of_four>(unblended, image, first, x, y);
             }
         }
         Ints<V> stride_2 = shared_rows & advances_by<2>(x);
         if (x.spacing != Spacing::adjacent) stride_2 = stride_2 & (x.second > x.first);
-        if (all(stride_2)) return blend_runs<stride_2_pairs>(byte_unit_blend, image, x, y);
+        if (all(stride_2)) return blend_runs<stride_2_pairs>(byte_unit_blend, image, first, x, y);
         if constexpr (group_count<V> == 2) {
             if (in_some_group(stride_2)) return bilinear_by_group<Mode>(image.descriptor, u, v);
         }
     }
-    return texel_gather(image, image.data, x, y);
+    return texel_gather(image, first.addresses(image, image.data), x, y);
 }
 
 // Some point lies on a texel centre, at an edge or beyond it.
@@ -83,23 +83,21 @@ Colours<V> bilinear_anywhere(Descriptor descriptor, V u, V v) {
         }
         if (!all(clear_of_border)) return guarded_gather(image, image.data, V{} == V{}, x, y);
     }
-    return bilinear_inside<Mode, R>(image, u, v, x, y);
+    return bilinear_inside<Mode, R>(image, u, v, Texels<V>::at(x.first, y.first), x, y);
 }
 
-template <Sampler S, Runs R, class V>
-Colours<V> sample_bilinear(const Image& image, V x, V y) {
-    const Extent<V> width = image.extent<V>(0);
-    const Extent<V> height = image.extent<V>(1);
-    const V u = linear_position<S>(x, width.size);
-    const V v = linear_position<S>(y, height.size);
-    if (all(interior<S.address>(u, width.last) & interior<S.address>(v, height.last))) [[likely]] {
-        return bilinear_inside<S.address, R>(image, u, v, interior_axis(u), interior_axis(v));
+template <AddressMode Mode, Runs R, class V>
+Colours<V> sample_bilinear(const Image& image, const Located<V>& points) {
+    const V u = points.u;
+    const V v = points.v;
+    if (points.ordinary) [[likely]] {
+        return bilinear_inside<Mode, R>(image, u, v, points.first, interior_axis(u), interior_axis(v));
     }
-    if (S.address == AddressMode::clamp &&
-        !any((touches(u, width.last) & touches(v, height.last)) | not_finite(u + v))) {
+    if (Mode == AddressMode::clamp &&
+        !any((touches(u, image.extent<V>(0).last) & touches(v, image.extent<V>(1).last)) | not_finite(u + v))) {
         return border_colour<V>();
     }
-    return bilinear_anywhere<S.address, R>(image.descriptor, u, v);
+    return bilinear_anywhere<Mode, R>(image.descriptor, u, v);
 }
 
 }  // namespace unorm8_rgbx::BUILD

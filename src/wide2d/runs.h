@@ -1,7 +1,7 @@
 // Recognising texel runs: groups whose four points lie evenly spaced along one row.
 #pragma once
 
-#include "core/image.h"
+#include "core/gathers.h"
 
 namespace unorm8_rgbx::BUILD {
 
@@ -15,7 +15,7 @@ Ints<V> advances_by(V index) {
 template <class Mask>
 bool in_some_group(Mask mask) {
     const unsigned lanes = bits(mask);
-    return (lanes & 0xF) == 0xF || lanes >> 4 == 0xF;
+    return (lanes & 0xF) == 0xF || (group_count<Mask> == 2 && lanes >> 4 == 0xF);
 }
 
 // The address of each group's first texel.
@@ -23,14 +23,9 @@ template <class V>
 struct RunStarts {
     Address of_group[group_count<V>];
 
-    RunStarts(const Image& image, V columns, V rows) {
-        const Ints<V> x = truncate_to_int(columns);
-        const Ints<V> y = truncate_to_int(rows);
-        if constexpr (group_count<V> == 1) {
-            of_group[0] = image.address(x[0], y[0]);
-        } else {
-            of_group[0] = image.address(low(x)[0], low(y)[0]);
-            of_group[1] = image.address(high(x)[0], high(y)[0]);
+    RunStarts(const Image& image, const Texels<V>& first) {
+        for (int g = 0; g < group_count<V>; ++g) {
+            of_group[g] = image.address(lane(first.column, 4 * g), lane(first.row, 4 * g));
         }
     }
 };

@@ -8,7 +8,7 @@ namespace unorm8_rgbx::BUILD {
 
 template <class V>
 Addresses<V> slice_addresses(const Image& image, V slices) {
-    return offsets(slices, pitch(image.descriptor, 2)) + image.data;
+    return offsets(truncate_to_int(slices), pitch(image.descriptor, 2)) + image.data;
 }
 
 template <Sampler S>
@@ -17,7 +17,7 @@ Colours<float4> sample_nearest_3d(const Image& image, float4 x, float4 y, float4
     const float4 u = nearest_position<S>(x, size(0));
     const float4 v = nearest_position<S>(y, size(1));
     const float4 w = nearest_position<S>(z, size(2));
-    const Addresses<float4> at = pixel_addresses(image, slice_addresses(image, w), u, v);
+    const Addresses<float4> at = Texels<float4>::at(u, v).addresses(image, slice_addresses(image, w));
     if constexpr (S.address == AddressMode::clamp) {
         const int4 covered = covers(size(0), u) & covers(size(1), v) & covers(size(2), w);
         if (!all(covered)) return guarded_nearest_gather(at, covered, image.scale);
@@ -33,11 +33,15 @@ inline Axis<float8> in_both_slices(const Axis<float4>& axis) {
             axis.spacing == Spacing::adjacent ? Spacing::adjacent : Spacing::mixed};
 }
 
-inline Colours<float4> trilinear_gather(const Image& image, const Axis<float4>& x,
+// `first` is each point's first texel in a slice, and `near` the address of its first slice.
+inline Colours<float4> trilinear_gather(const Image& image, const Texels<float4>& first,
+                                        float4 near_slice, const Axis<float4>& x,
                                         const Axis<float4>& y, const Axis<float4>& z) {
-    const Colours<float8> slices =
-        texel_gather(image, slice_addresses(image, join(z.first, z.second)), in_both_slices(x),
-                     in_both_slices(y));
+    const Addresses<float4> near = first.addresses(image, slice_addresses(image, near_slice));
+    const Address slice_pitch = pitch(image.descriptor, 2);
+    const Addresses<float4> far = z.spacing == Spacing::adjacent ? near + slice_pitch : near + offsets(truncate_to_int(z.second - z.first), slice_pitch);
+    const auto both = Addresses<float8>::from([&](int k) { return k < 4 ? near.lane[k] : far.lane[k - 4]; });
+    const Colours<float8> slices = texel_gather(image, both, in_both_slices(x), in_both_slices(y));
     return {blend_halves(slices.rgb, z.weight), low(slices.alpha)};
 }
 
@@ -63,7 +67,7 @@ OUT_OF_LINE Colours<float4> trilinear_anywhere(Descriptor descriptor, float4 u, 
         !all(inside(u, last(0)) & inside(v, last(1)) & inside(w, last(2)))) {
         return guarded_trilinear_gather(image, x, y, z);
     }
-    return trilinear_gather(image, x, y, z);
+    return trilinear_gather(image, Texels<float4>::at(x.first, y.first), z.first, x, y, z);
 }
 
 template <Sampler S>
@@ -74,7 +78,7 @@ Colours<float4> sample_trilinear(const Image& image, float4 x, float4 y, float4 
     const float4 w = linear_position<S>(z, extent(2).size);
     if (all(interior<S.address>(u, extent(0).last) & interior<S.address>(v, extent(1).last) &
             interior<S.address>(w, extent(2).last))) [[likely]] {
-        return trilinear_gather(image, interior_axis(u), interior_axis(v), interior_axis(w));
+        return trilinear_gather(image, Texels<float4>::at(u, v), w, interior_axis(u), interior_axis(v), interior_axis(w));
     }
     return trilinear_anywhere<S.address>(image.descriptor, u, v, w);
 }
