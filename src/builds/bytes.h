@@ -26,8 +26,8 @@ void store_bytes(Address to, T value) {
 }
 
 // The top byte of this word is 0.
-inline std::int32_t load_pixel(Address from) {
-    return load_bytes<std::uint16_t>(from) | load_bytes<std::uint8_t>(from + 2) << 16;
+inline std::uint32_t load_pixel(Address from) {
+    return load_bytes<std::uint16_t>(from) | std::uint32_t{load_bytes<std::uint8_t>(from + 2)} << 16;
 }
 
 inline void store_pixel(Address to, std::int32_t word) {
@@ -35,7 +35,23 @@ inline void store_pixel(Address to, std::int32_t word) {
     store_bytes(to + 2, std::uint8_t(word >> 16));
 }
 
-// Three bytes from each of four addresses.
+// Four words from scalar code. Pairing them up in general registers leaves the vector units less to
+// wait for, which shortens a lone call; in a loop, loading straight into lanes is faster.
+inline int4 from_words(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+#ifdef __x86_64__
+    const auto pair = [](std::uint64_t low, std::uint64_t high) { return _mm_cvtsi64_si128(std::int64_t(low | high << 32)); };
+    return int4(_mm_unpacklo_epi64(pair(a, b), pair(c, d)));
+#else
+    return int4(uint4{a, b, c, d});
+#endif
+}
+
+// The pixel at `from`, if its right neighbour may be read too; and that neighbour.
+inline std::uint32_t load_left_pixel(Address from) { return load_bytes<std::uint32_t>(from); }
+inline std::uint32_t load_right_pixel(Address from) { return load_bytes<std::uint32_t>(from + 2) >> 8; }
+
+// The same three loads from four addresses, straight into lanes.
+
 inline int4 load_pixels(const Address* from) {
 #ifdef __SSE4_1__
     __m128i words = _mm_setzero_si128();
@@ -49,22 +65,23 @@ inline int4 load_pixels(const Address* from) {
     words = _mm_insert_epi8(words, load_bytes<std::int8_t>(from[3] + 2), 14);
     return int4(words);
 #else
-    return int4{load_pixel(from[0]), load_pixel(from[1]), load_pixel(from[2]), load_pixel(from[3])};
+    return from_words(load_pixel(from[0]), load_pixel(from[1]), load_pixel(from[2]), load_pixel(from[3]));
 #endif
 }
 
-// Four bytes from `offset` past each of four addresses.
-inline int4 load_words(const Address* from, Address offset) {
-    const auto word = [&](int k) { return load_bytes<std::int32_t>(from[k] + offset); };
-    return int4{word(0), word(1), word(2), word(3)};
+inline int4 load_left_pixels(const Address* from) {
+    const auto word = [&](int k) { return load_left_pixel(from[k]); };
+    return int4(uint4{word(0), word(1), word(2), word(3)});
 }
 
-// Moves the top three bytes of each lane down.
-inline int4 drop_low_byte(int4 words) { return int4(uint4(words) >> 8); }
+inline int4 load_right_pixels(const Address* from) {
+    const Address overlapping[] = {from[0] + 2, from[1] + 2, from[2] + 2, from[3] + 2};
+    return int4(uint4(load_left_pixels(overlapping)) >> 8);
+}
 
 // The four bytes of a word, one in each lane.
-inline int4 widen(std::int32_t word) {
-    const __m128i bytes = _mm_cvtsi32_si128(word);
+inline int4 widen(std::uint32_t word) {
+    const __m128i bytes = _mm_cvtsi32_si128(std::int32_t(word));
 #ifdef __SSE4_1__
     return int4(_mm_cvtepu8_epi32(bytes));
 #else
@@ -104,33 +121,33 @@ inline int4 saturate(int4 a, int4 b, int4 c, int4 d) {
                                  _mm_packs_epi32(__m128i(c), __m128i(d))));
 }
 
-inline void store_twelve_bytes(Address to, __m128i bytes) {
-    store_bytes(to, bytes[0]);
-    store_bytes(to + 8, int4(bytes)[2]);
+inline void store_twelve_bytes(Address to, int4 bytes) {
+    store_bytes(to, __m128i(bytes)[0]);
+    store_bytes(to + 8, bytes[2]);
 }
 
-// RGBx RGBx RGBx RGBx, as four pixels.
-inline void store_words(Address to, int4 words) {
+// RGBx RGBx RGBx RGBx, as the twelve bytes of four pixels.
+inline int4 pack_words(int4 words) {
 #ifdef __SSE4_1__
     const __m128i control = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    store_twelve_bytes(to, _mm_shuffle_epi8(__m128i(words), control));
+    return int4(_mm_shuffle_epi8(__m128i(words), control));
 #else
     // RGBRGB.. RGBRGB.., then the gap between the two closes.
     const __m128i pairs = __m128i(words & int4{0xFFFFFF, 0, 0xFFFFFF, 0}) |
                           _mm_srli_epi64(__m128i(words & int4{0, 0xFFFFFF, 0, 0xFFFFFF}), 8);
-    store_twelve_bytes(to, _mm_move_epi64(pairs) | _mm_slli_si128(_mm_srli_si128(pairs, 8), 6));
+    return int4(_mm_move_epi64(pairs) | _mm_slli_si128(_mm_srli_si128(pairs, 8), 6));
 #endif
 }
 
-// RRRR GGGG BBBB xxxx, as four pixels.
-inline void store_channels(Address to, int4 channels) {
+// RRRR GGGG BBBB xxxx, as the twelve bytes of four pixels.
+inline int4 pack_channels(int4 channels) {
     const auto bytes = __m128i(channels);
 #ifdef __SSE4_1__
     const __m128i control = _mm_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1);
-    store_twelve_bytes(to, _mm_shuffle_epi8(bytes, control));
+    return int4(_mm_shuffle_epi8(bytes, control));
 #else
     const __m128i rb_gx = _mm_unpacklo_epi8(bytes, _mm_srli_si128(bytes, 8));
-    store_words(to, int4(_mm_unpacklo_epi8(rb_gx, _mm_srli_si128(rb_gx, 8))));
+    return pack_words(int4(_mm_unpacklo_epi8(rb_gx, _mm_srli_si128(rb_gx, 8))));
 #endif
 }
 

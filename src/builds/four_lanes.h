@@ -35,7 +35,10 @@ inline float4 floor(float4 v) { return trunc(v) + to_float(v < trunc(v)); }
 inline float4 rint(float4 v) { return to_float(round_to_int(v)); }
 #endif
 
-inline std::int32_t lane(const int4& v, int k) { return v[k]; }
+// Two lanes leave the vector unit in one move.
+inline std::int32_t lane(int4 v, int k) {
+    return sizeof(void*) == 8 ? std::int32_t(__m128i(v)[k / 2] >> 32 * (k % 2)) : v[k];
+}
 
 // Bit k is lane k of the mask.
 inline unsigned bits(int4 mask) { return unsigned(_mm_movemask_ps(as_floats(mask))); }

@@ -78,6 +78,8 @@ V load_unaligned(const float* from) {
     return v;
 }
 
+inline void store_unaligned(float* to, float8 v) { __builtin_memcpy(to, &v, sizeof v); }
+
 inline void store(float* to, float4 v) { _mm_store_ps(to, v); }
 
 template <class Mask>

@@ -37,9 +37,8 @@ inline PairSums<int8> sum_pairs(Address window, int right_weight) {
                     Shorts(right) * std::int16_t(right_weight));
     };
     const auto four_pairs = [&](Address from) {
-        const Address pair[] = {from, from + 6, from + 12, from + 18};
-        const int4 left = load_words(pair, 0);
-        const int4 right = drop_low_byte(load_words(pair, 2));
+        const int4 left = pick_pixels<24, 0, 6, 12, 18>(from);
+        const int4 right = pick_pixels<24, 3, 9, 15, 21>(from);
         const int4 red_blue = weigh(left & 0xFF00FF, right & 0xFF00FF);
         const int4 green = weigh(left << 8 & 0xFF0000, right << 8 & 0xFF0000);
         return PairSums<int4>{(red_blue & 0xFFFF) | green, red_blue >> 16};

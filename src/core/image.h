@@ -27,8 +27,8 @@ inline Address pixel_address(Descriptor image, std::int64_t x, std::int64_t y, s
 // What a byte is multiplied by, in every lane.
 using Scale = float8;
 
-inline Scale channel_scale(Descriptor image) {
-    return load_twice(image->read_constants + ReadConstantTable::channel_scale);
+inline const float4& channel_scale(Descriptor image) {
+    return image->read_constants[ReadConstantTable::channel_scale];
 }
 
 // One axis in all lanes or, for a single pixel, one axis in each lane.
@@ -52,7 +52,7 @@ struct Image {
         : descriptor(image),
           data(pixel_address(image, 0, 0)),
           row_pitch(pitch(image, 1)),
-          scale(channel_scale(image)),
+          scale(load_twice(&channel_scale(image))),
           size(image->size),
           last(to_float(image->max_index)) {}
 
@@ -85,8 +85,6 @@ struct Addresses {
     Addresses operator+(Address distance) const {
         return from([&](int k) { return lane[k] + distance; });
     }
-
-    [[nodiscard]] const Address* group(int index) const { return &lane[4 * index]; }
 };
 
 template <class I>

@@ -15,28 +15,39 @@ inline TexelPairs<int8> join(TexelPairs<int4> low, TexelPairs<int4> high) {
     return {join(low.left, high.left), join(low.right, high.right)};
 }
 
+// A pixel word for each lane, from `word(lane)`.
 template <class V>
-Ints<V> gather_texels(const Addresses<V>& at) {
-    return by_group<V>([&](int g) { return load_pixels(at.group(g)); });
+Ints<V> gather(auto word) {
+    return by_group<V>([&](int g) {
+        return from_words(word(4 * g), word(4 * g + 1), word(4 * g + 2), word(4 * g + 3));
+    });
 }
 
-// Six bytes a point, in two overlapping loads:  R G B r . .  and  . . B r g b
+// Four points are a call of their own; eight are mostly one round of a loop.
+template <auto LoadOne, auto LoadFour, class V>
+Ints<V> gather(const Addresses<V>& at) {
+    if constexpr (group_count<V> == 1) {
+        return gather<V>([&](int k) { return LoadOne(at.lane[k]); });
+    } else {
+        return join(LoadFour(&at.lane[0]), LoadFour(&at.lane[4]));
+    }
+}
+
+template <class V>
+Ints<V> gather_texels(const Addresses<V>& at) {
+    return gather<load_pixel, load_pixels>(at);
+}
+
 template <class V>
 TexelPairs<Ints<V>> gather_pairs(const Addresses<V>& at) {
-    return by_group<V>([&](int g) {
-        return TexelPairs<int4>{load_words(at.group(g), 0),
-                                drop_low_byte(load_words(at.group(g), 2))};
-    });
+    return {gather<load_left_pixel, load_left_pixels>(at), gather<load_right_pixel, load_right_pixels>(at)};
 }
 
 // Lanes that are not in the mask load nothing and are black.
 template <class V>
 Ints<V> guarded_texels(const Addresses<V>& at, Ints<V> mask) {
     const unsigned wanted = bits(mask);
-    const auto word = [&](int k) { return wanted >> k & 1 ? load_pixel(at.lane[k]) : 0; };
-    return by_group<V>([&](int g) {
-        return int4{word(4 * g), word(4 * g + 1), word(4 * g + 2), word(4 * g + 3)};
-    });
+    return gather<V>([&](int k) { return wanted >> k & 1 ? load_pixel(at.lane[k]) : 0; });
 }
 
 // Texel runs: a group's pixels in a few wide loads that cover exactly their span.

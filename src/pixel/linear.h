@@ -17,7 +17,7 @@ struct Cell {
 inline Cell interior_cell(Descriptor image, float4 position) {
     const int4 index = truncate_to_int(position);
     const auto at = [&](int axis, int step) {
-        return offset(index[axis], pitch(image, axis)) + offset(step, pitch(image, axis));
+        return offset(lane(index, axis), pitch(image, axis)) + offset(step, pitch(image, axis));
     };
     return {{at(0, 0), at(1, 0), at(2, 0)},
             {at(0, 1), at(1, 1), at(2, 1)},
@@ -34,12 +34,9 @@ inline Cell cell_of(Descriptor image, const Axis<float4>& axes) {
             bits(axes.weight == 0.0F)};
 }
 
-// The byte-unit blend of the pixel at `at` and the next. Lane 3 blends stray bytes and is replaced.
+// The byte-unit blend of the pixel at `at` and the next. Lane 3 blends stray bytes.
 inline float4 byte_unit_blend_of_pair(Descriptor image, Address at, float4 weight) {
-    const float4 left = to_float(widen(load_bytes<std::int32_t>(at)));
-    const float4 overlapping = to_float(widen(load_bytes<std::int32_t>(at + 2)));
-    const float4 right = shuffle<1, 2, 3, 3>(overlapping, overlapping);
-    return with_alpha_one(blend(left, right, weight) * low(channel_scale(image)));
+    return blend(to_float(widen(load_left_pixel(at))), to_float(widen(load_right_pixel(at))), weight) * channel_scale(image);
 }
 
 // How the two texels of a row are fetched and blended.
@@ -87,7 +84,7 @@ OUT_OF_LINE float4 filter_anywhere(Descriptor image, float4 position, Address ba
     if (Mode == AddressMode::clamp_repeat && axes.second[0] <= axes.first[0]) {
         return filter<top_axis, RowForm::single_texels>(image, cell, base);
     }
-    return filter<top_axis, RowForm::texel_pair>(image, cell, base);
+    return with_alpha_one(filter<top_axis, RowForm::texel_pair>(image, cell, base));
 }
 
 // The address of pixel 0 of the row, layer or image that is filtered.
@@ -106,8 +103,8 @@ float4 read_linear(Descriptor image, float4 coordinate) {
     const float4 position = linear_position<S>(coordinate, image->size);
     const Address base = filter_base<K>(image, coordinate, position);
     if (on_all_axes<K>(interior<S.address>(position, to_float(image->max_index)))) [[likely]] {
-        return filter<axis_count<K> - 1, RowForm::texel_pair>(image, interior_cell(image, position),
-                                                              base);
+        return with_alpha_one(filter<axis_count<K> - 1, RowForm::texel_pair>(image, interior_cell(image, position),
+base));
     }
     return filter_anywhere<S.address, K>(image, position, base);
 }

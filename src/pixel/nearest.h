@@ -10,9 +10,9 @@ namespace unorm8_rgbx::BUILD {
 // (R, G, B, 255), scaled if the colour is float4.
 template <class Colour>
 Colour single_texel(Descriptor image, Address at) {
-    const int4 bytes = widen(load_pixel(at) | ~0xFFFFFF);
+    const int4 bytes = widen(load_pixel(at) | 0xFF000000);
     if constexpr (std::is_same_v<Colour, float4>) {
-        return to_float(bytes) * low(channel_scale(image));
+        return to_float(bytes) * channel_scale(image);
     } else {
         return Colour(bytes);
     }

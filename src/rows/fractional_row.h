@@ -2,8 +2,9 @@
 // weight. Every point blends scaled texels.
 #pragma once
 
+#include "builds/look_up.h"
 #include "rows/beside.h"
-#include "rows/column_strip.h"
+#include "rows/texel_strip.h"
 
 namespace unorm8_rgbx::BUILD {
 
@@ -43,17 +44,16 @@ OUT_OF_LINE void gather_along_rows(Run run, Output<A> out, RowPair rows, Groups 
     });
 }
 
-// A step of at most a pixel uses every column that it passes, and most of them more than once.
-// Below 2^22 no rounding can make it skip a column or turn back.
+// With a step of less than a pixel the run uses every column that it passes, and a group's points
+// fall on four neighbouring columns at most. The bound leaves room for the rounding of x.
 inline bool enlarges(const Run& run) {
-    constexpr std::int32_t limit = 1 << 22;
-    return __builtin_fabsf(run.step[0]) <= 1.0F && run.image->max_index[0] < limit &&
-           run.start > -limit && run.start < limit && run.count < std::size_t(limit - run.start);
+    const float furthest = greater(__builtin_fabsf(float(run.start)) + float(run.count), float(run.image->max_index[0]));
+    return __builtin_fabsf(run.step[0]) < 1.0F - (furthest + 4.0F) * 0x1p-22F;
 }
 
-// An even number of groups with all their texels in the image. Since x never turns back, it is
-// enough to look at the two ends.
-inline Groups inside_pairs_of_groups(const Run& run) {
+// The groups with all their texels in the image. Since x never turns back, it is enough to look at
+// the two ends.
+inline Groups groups_inside(const Run& run) {
     const float4 last = broadcast<0>(to_float(run.image->max_index));
     const auto is_inside = [&](std::size_t group) {
         return all(inside(run.x(run.indices(group)) - 0.5F, last));
@@ -61,75 +61,64 @@ inline Groups inside_pairs_of_groups(const Run& run) {
     Groups groups = run.groups();
     while (groups.count() > 0 && !is_inside(groups.first)) ++groups.first;
     while (groups.count() > 0 && !is_inside(groups.end - 1)) --groups.end;
-    groups.end -= groups.count() % 2;
     return groups;
 }
 
-// The columns and weights of a block of points, counted from the leftmost column that they use.
-struct PointBlock {
-    static constexpr std::size_t capacity = 16;  // groups
-    static_assert(4 * capacity + 2 <= ColumnStrip::capacity);
+template <class V>
+struct LocatedInStrip {
+    Ints<V> group_column;  // the leftmost column of each lane's group
+    Ints<V> beyond;        // how far right of that its own column lies
+    V weight;
 
-    alignas(32) std::int32_t column[4 * capacity];
-    alignas(32) float weight[4 * capacity];
-    std::int32_t leftmost, column_count;
+    explicit LocatedInStrip() = default;
 
-    PointBlock(const Run& run, Groups groups) {
-        const float4 ends = {run.point(4 * groups.first)[0], run.point(4 * groups.end - 1)[0]};
-        const float4 other_ends = shuffle<1, 0, 2, 3>(ends, ends);
-        const float4 left = floor(min(ends, other_ends) - 0.5F);
-        const float4 right = -floor(0.5F - max(ends, other_ends));
-        leftmost = std::int32_t(left[0]);
-        column_count = std::int32_t(right[0]) - leftmost + 1;
-        IndexVector indices(run, groups.first);
-        for (std::size_t k = 0; k < 4 * groups.count(); k += 8) {
-            const Axis<float8> x = interior_axis(run.x(indices.take<float8>()) - 0.5F);
-            store_bytes(Address(&column[k]), truncate_to_int(x.first - left[0]));
-            store(&weight[k], x.weight);
-        }
+    explicit LocatedInStrip(V u) {
+        const V column = trunc(u);
+        const V leftmost = min(broadcast<0>(column), broadcast<3>(column));
+        group_column = truncate_to_int(leftmost);
+        beyond = truncate_to_int(column - leftmost);
+        weight = u - column;
     }
 };
 
-// `two_points(i, j)` yields points i and j of the eight, as two pixels.
-inline void put_pixels(Output<Arrangement::plain> out, auto two_points) {
-#pragma GCC unroll 4
-    for (int k = 0; k < 8; k += 2) store(out.points + 4 * k, with_alpha_one(two_points(k, k + 1)));
-}
-
-inline void put_pixels(Output<Arrangement::transposed> out, auto two_points) {
-    const Square<float8> channels =
-        transpose<float8>({two_points(0, 4), two_points(1, 5), two_points(2, 6), two_points(3, 7)});
-    out.put(0, opaque<float8>({channels.v0, channels.v1, channels.v2}));
-}
-
 template <Arrangement A>
 OUT_OF_LINE void enlarge_along_rows(Run run, Output<A> out, RowPair rows, Groups groups) {
-    const Scale scale = channel_scale(run.image);
-    for (std::size_t first = groups.first; first < groups.end; first += PointBlock::capacity) {
-        const Groups block{first, lesser(first + PointBlock::capacity, groups.end)};
-        const PointBlock points(run, block);
-        const Address left = offset(points.leftmost, pixel_pitch);
-        const ColumnStrip strip(rows.top + left, rows.bottom + left, points.column_count, scale);
-        for (std::size_t k = 0; k < 4 * block.count(); k += 8) {
-            put_pixels(out.from(first + k / 4), [&](std::size_t i, std::size_t j) {
-                const float8 a = strip.blend_at(points.column[k + i], points.weight[k + i]);
-                const float8 b = strip.blend_at(points.column[k + j], points.weight[k + j]);
-                return blend(shuffle_halves<0, 2>(a, b), shuffle_halves<1, 3>(a, b),
-                             splat<float8>(rows.weight));
-            });
-        }
-    }
+    const Scale scale = Image(run.image).scale;
+    IndexVector indices(run, groups.first);
+    with_row_count(rows.weight, [&](auto one_row) {
+        TexelStrip<one_row.value> strip;
+        for_each_block(groups, [&](Groups block) {
+            const float u0 = run.point(4 * block.first)[0] - 0.5F;
+            const float u1 = run.point(4 * block.end - 1)[0] - 0.5F;
+            const auto left = std::int32_t(lesser(u0, u1));
+            auto right = std::int32_t(greater(u0, u1));
+            if (float(right) < greater(u0, u1)) ++right;
+            strip.convert(rows.top + offset(left, pixel_pitch), rows.bottom + offset(left, pixel_pitch), std::size_t(right - left) + 1, scale);
+            produce_in_blocks(out, block, indices, [&](auto t) { return LocatedInStrip(run.x(t) - 0.5F); },
+                [&]<class V>(const LocatedInStrip<V>& points) {
+                    const auto pick = [&](const float* texels) {
+                        return look_up(by_group<V>([&](int g) { return load_unaligned<float4>(texels + (lane(points.group_column, 4 * g) - left)); }), points.beyond);
+                    };
+                    return strip.blend_at(pick, points.weight, rows.weight);
+                });
+        });
+    });
 }
 
 template <AddressMode Mode, Arrangement A>
 void fractional_row(const Run& run, Output<A> out, const UniformAxis& y) {
     const RowPair rows{pixel_address(run.image, 0, y.first),
                        pixel_address(run.image, 0, y.first + y.reach()), y.weight};
-    if (!enlarges(run)) return gather_along_rows<Mode>(run, out, rows, run.groups());
-    const Groups inside = inside_pairs_of_groups(run);
-    gather_along_rows<Mode>(run, out, rows, {0, inside.first});
-    enlarge_along_rows(run, out, rows, inside);
-    gather_along_rows<Mode>(run, out, rows, {inside.end, run.group_count()});
+    Groups gathered = run.groups();
+    if constexpr (has_look_up) {
+        if (enlarges(run)) {
+            const Groups inside = groups_inside(run);
+            if (inside.first > 0) gather_along_rows<Mode>(run, out, rows, {0, inside.first});
+            enlarge_along_rows(run, out, rows, inside);
+            gathered.first = inside.end;
+        }
+    }
+    if (gathered.count() > 0) gather_along_rows<Mode>(run, out, rows, gathered);
 }
 
 }  // namespace unorm8_rgbx::BUILD

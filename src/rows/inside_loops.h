@@ -2,11 +2,9 @@
 // advance evenly, and the weights are the origin's. Both rows are blended in one pass.
 #pragma once
 
-#include <type_traits>
-
 #include "builds/pair_sums.h"
 #include "core/blends.h"
-#include "rows/run.h"
+#include "rows/texel_strip.h"
 
 namespace unorm8_rgbx::BUILD {
 
@@ -21,14 +19,9 @@ struct Stretch {
     [[nodiscard]] Address at(std::size_t group) const { return first + 4 * group * advance; }
 };
 
-// Runs `loop(one_row)` with a compile-time argument, so that each case has a loop of its own.
-void with_row_count(const Stretch& s, auto loop) {
-    s.wy == 0.0F ? loop(std::true_type{}) : loop(std::false_type{});
-}
-
 // `fetch<V>(address)` loads one row's texels for the points from there on.
 void blend_stretch(const Stretch& s, const auto& out, Groups groups, auto form, auto fetch) {
-    with_row_count(s, [&](auto one_row) {
+    with_row_count(s.wy, [&](auto one_row) {
         produce(out, groups, [&]<class V>(std::size_t group) {
             const auto fetch_row = [&](Address at) { return fetch.template operator()<V>(at); };
             const Weights<V> weights{splat<V>(s.wx), splat<V>(s.wy), one_row.value};
@@ -61,53 +54,16 @@ OUT_OF_LINE void strided_stretch(Stretch s, Output<A> out) {
     }
 }
 
-// One row's pixels for a block of points one pixel apart, each converted once: the right texel of
-// a point is the left texel of the next.
-class SlidingTexelWindow {
-public:
-    void load(Address first, std::size_t groups, Scale scale) {
-        put_at(lead - 4, scaled_texels(int4{0, 0, 0, load_pixel(first)}, scale));
-        produce(*this, {0, groups}, [&]<class V>(std::size_t group) {
-            return scaled_texels(consecutive_texels<V>(first + (4 * group + 1) * pixel_pitch), scale);
-        });
-    }
-
-    void put(std::size_t group, const auto& texels) { put_at(lead + 4 * group, texels); }
-
-    template <class V>
-    [[nodiscard]] Rgb<V> blend_at(std::size_t group, V weight) const {
-        const auto channel = [&](const float* right) {
-            return blend(load_unaligned<V>(right - 1), BUILD::load<V>(right), weight);
-        };
-        const std::size_t at = lead + 4 * group;
-        return {channel(r_ + at), channel(g_ + at), channel(b_ + at)};
-    }
-
-private:
-    // The first left texel lies just before the aligned right texels.
-    static constexpr std::size_t lead = 8;
-    static constexpr std::size_t length = lead + 4 * groups_per_block;
-
-    void put_at(std::size_t at, const auto& texels) {
-        store(r_ + at, texels.r);
-        store(g_ + at, texels.g);
-        store(b_ + at, texels.b);
-    }
-
-    alignas(32) float r_[length], g_[length], b_[length];
-};
-
+// The sliding texel window: the right texel of a point is the left texel of the next.
 void sliding_stretch(const Stretch& s, const auto& out) {
-    SlidingTexelWindow top;
-    SlidingTexelWindow bottom;
-    with_row_count(s, [&](auto one_row) {
+    with_row_count(s.wy, [&](auto one_row) {
+        TexelStrip<one_row.value> strip;
         for_each_block({0, s.groups}, [&](Groups block) {
-            top.load(s.at(block.first), block.count(), s.scale);
-            if (!one_row.value) bottom.load(s.at(block.first) + s.row_pitch, block.count(), s.scale);
+            const Address top = s.at(block.first);
+            strip.convert(top, top + s.row_pitch, 4 * block.count() + 1, s.scale);
             produce(out, block, [&]<class V>(std::size_t group) {
-                const Rgb<V> upper = top.blend_at(group - block.first, splat<V>(s.wx));
-                if (one_row.value) return opaque(upper);
-                return opaque(blend(upper, bottom.blend_at(group - block.first, splat<V>(s.wx)), splat<V>(s.wy)));
+                const auto pick = [&](const float* texels) { return load_unaligned<V>(texels + 4 * (group - block.first)); };
+                return strip.blend_at(pick, splat<V>(s.wx), s.wy);
             });
         });
     });
@@ -128,7 +84,7 @@ void stride_2_stretch(const Stretch& s, const auto& out) {
     std::size_t summed = 0;
     if (float(whole_parts) == parts) {
         summed = s.groups - s.groups % 2;
-        with_row_count(s, [&](auto one_row) {
+        with_row_count(s.wy, [&](auto one_row) {
             const auto sums = [&](Address at) { return sum_pairs(at, whole_parts); };
             const Weights<float8> weights{float8{}, splat<float8>(s.wy), one_row.value};
             for (std::size_t group = 0; group < summed; group += 2) {

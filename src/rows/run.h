@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
 #include "core/arrangements.h"
 #include "core/image.h"
@@ -87,7 +88,7 @@ private:
 };
 
 // Stores `colours.operator()<V>(group)`, two groups at a time and then the odd one.
-void produce(auto&& out, Groups groups, auto colours) {
+void produce(const auto& out, Groups groups, auto colours) {
     std::size_t group = groups.first;
     for (; groups.end - group >= 2; group += 2) {
         out.put(group, colours.template operator()<float8>(group));
@@ -96,8 +97,8 @@ void produce(auto&& out, Groups groups, auto colours) {
 }
 
 // Work that is prepared in one pass and finished in another goes in blocks of this many groups:
-// enough for the first pass to get ahead, and a few hundred bytes of stack.
-inline constexpr std::size_t groups_per_block = 16;
+// enough for the first pass to get ahead, and a few kilobytes of stack.
+inline constexpr std::size_t groups_per_block = 32;
 
 void for_each_block(Groups groups, auto work) {
     for (std::size_t first = groups.first; first < groups.end; first += groups_per_block) {
@@ -118,6 +119,11 @@ void produce_in_blocks(const auto& out, Groups groups, IndexVector& indices, aut
             }
         });
     });
+}
+
+// Runs `loop(one_row)` with a compile-time argument, so that each case has a loop of its own.
+void with_row_count(float wy, auto loop) {
+    wy == 0.0F ? loop(std::true_type{}) : loop(std::false_type{});
 }
 
 void fill(const auto& out, Groups groups, float4 colour) {

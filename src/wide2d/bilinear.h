@@ -46,8 +46,8 @@ Colours<V> blend_runs(auto form, const Image& image, const Texels<V>& first, con
 // Chooses the path for points whose texels all lie in the image.
 template <AddressMode Mode, Runs R, class V>
 Colours<V> bilinear_inside(const Image& image, V u, V v, const Texels<V>& first, const Axis<V>& x, const Axis<V>& y) {
-    const Ints<V> shared_rows = advances_by<0>(y);
-    if (R == Runs::taken && in_some_group(shared_rows)) {
+    if (R == Runs::taken && may_hold_run(first)) {
+        const Ints<V> shared_rows = advances_by<0>(y);
         if (all(shared_rows & advances_by<1>(x))) {
             if (x.spacing == Spacing::adjacent) {
                 return blend_runs<unit_stride_pairs>(scaled_blend, image, first, x, y);

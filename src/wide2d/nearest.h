@@ -12,7 +12,7 @@ Colours<V> sample_nearest(const Image& image, const Located<V>& points) {
         if (!any(covered)) return border_colour<V>();
         return guarded_nearest_gather(points.first.addresses(image, image.data), covered, image.scale);
     }
-    if (all(advances_by<0>(trunc(points.v)) & advances_by<1>(trunc(points.u)))) {
+    if (may_hold_run(points.first) && all(advances_by<0>(trunc(points.v)) & advances_by<1>(trunc(points.u)))) {
         return opaque(scaled_texels(each_run<run_of_four>(RunStarts(image, points.first)), image.scale));
     }
     return nearest_gather(points.first.addresses(image, image.data), image.scale);
