@@ -19,9 +19,15 @@ Channels<V> blend(const Channels<V>& a, const Channels<V>& b, V weight) {
 }
 
 // Blends the low four points with the high four.
-template <template <class> class Channels>
-Channels<float4> blend_halves(const Channels<float8>& both, float4 weight) {
-    return each_channel([&](float8 v) { return blend(low(v), high(v), weight); }, both);
+inline float4 blend_halves(float8 both, float4 weight) { return blend(low(both), high(both), weight); }
+
+inline Rgb<float4> blend_halves(const Rgb<float8>& both, float4 weight) {
+    const float8 red_green = blend(shuffle_halves<0, 2>(both.r, both.g), shuffle_halves<1, 3>(both.r, both.g), join(weight, weight));
+    return {low(red_green), high(red_green), blend_halves(both.b, weight)};
+}
+
+inline Colours<float4> blend_halves(const Colours<float8>& both, float4 weight) {
+    return {blend_halves(both.rgb, weight), blend_halves(both.alpha, weight)};
 }
 
 // The three ways from the texels of one row to its value. The two blends differ in the last bits.

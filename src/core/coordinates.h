@@ -84,19 +84,19 @@ Ints<V> touches(V position, V last) {
     return (position > -1.0F) & (position < last + 1.0F);
 }
 
-// Most positions lie strictly between two texels of the image, where the address mode has nothing
-// to mend. Testing for that keeps the clamps off the path to the loads.
+// Most positions are interior: strictly between two texels of the image, where the address mode has
+// nothing to mend. This is their weight, and for any other position it is not above 0. One test on it
+// keeps the clamps off the path to the loads.
 template <AddressMode Mode, class V>
-Ints<V> interior(V position, V last) {
-    const Ints<V> positive_and_off_centre = position > trunc(position);
-    if constexpr (Mode == AddressMode::clamp_none) return positive_and_off_centre;
-    return positive_and_off_centre & (position < last);
+V interior_weight(V position, V last) {
+    const V bounded = Mode == AddressMode::clamp_none ? position : min(position, last);
+    return bounded - trunc(bounded);
 }
 
 template <class V>
-Axis<V> interior_axis(V position) {
-    const V first = trunc(position);
-    return {first, first + 1.0F, position - first, Spacing::adjacent};
+Axis<V> interior_axis(V position, V weight) {
+    const V first = position - weight;
+    return {first, first + 1.0F, weight, Spacing::adjacent};
 }
 
 // For a position of -1 or more.

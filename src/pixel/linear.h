@@ -14,14 +14,14 @@ struct Cell {
     unsigned first_outside = 0, second_outside = 0;
 };
 
-inline Cell interior_cell(Descriptor image, float4 position) {
+inline Cell interior_cell(Descriptor image, float4 position, float4 weight) {
     const int4 index = truncate_to_int(position);
     const auto at = [&](int axis, int step) {
         return offset(lane(index, axis), pitch(image, axis)) + offset(step, pitch(image, axis));
     };
     return {{at(0, 0), at(1, 0), at(2, 0)},
             {at(0, 1), at(1, 1), at(2, 1)},
-            interior_axis(position).weight};
+            weight};
 }
 
 inline Cell cell_of(Descriptor image, const Axis<float4>& axes) {
@@ -102,8 +102,9 @@ template <Sampler S, ImageKind K>
 float4 read_linear(Descriptor image, float4 coordinate) {
     const float4 position = linear_position<S>(coordinate, image->size);
     const Address base = filter_base<K>(image, coordinate, position);
-    if (on_all_axes<K>(interior<S.address>(position, to_float(image->max_index)))) [[likely]] {
-        return with_alpha_one(filter<axis_count<K> - 1, RowForm::texel_pair>(image, interior_cell(image, position),
+    const float4 weight = interior_weight<S.address>(position, to_float(image->max_index));
+    if (on_all_axes<K>(weight > 0.0F)) [[likely]] {
+        return with_alpha_one(filter<axis_count<K> - 1, RowForm::texel_pair>(image, interior_cell(image, position, weight),
 base));
     }
     return filter_anywhere<S.address, K>(image, position, base);

@@ -15,7 +15,7 @@ struct RowPair {
 
 template <class V>
 struct LocatedInRow {
-    V u;
+    V u, weight;
     Ints<V> column;
     bool interior;
 };
@@ -27,7 +27,8 @@ OUT_OF_LINE void gather_along_rows(Run run, Output<A> out, RowPair rows, Groups 
     IndexVector indices(run, groups.first);
     const auto locate_x = [&]<class V>(V t) {
         const V u = run.x(t) - 0.5F;
-        return LocatedInRow<V>{u, truncate_to_int(u), all(interior<Mode>(u, image.extent<V>(0).last))};
+        const V weight = interior_weight<Mode>(u, image.extent<V>(0).last);
+        return LocatedInRow<V>{u, weight, truncate_to_int(u), all(weight > 0.0F)};
     };
     produce_in_blocks(out, groups, indices, locate_x, [&]<class V>(const LocatedInRow<V>& points) {
         const auto gather = [&](const Ints<V>& first, const Axis<V>& x) {
@@ -37,7 +38,7 @@ OUT_OF_LINE void gather_along_rows(Run run, Output<A> out, RowPair rows, Groups 
         };
         const V u = points.u;
         const V last = image.extent<V>(0).last;
-        if (points.interior) [[likely]] return gather(points.column, interior_axis(u));
+        if (points.interior) [[likely]] return gather(points.column, interior_axis(u, points.weight));
         if (all(inside(u, last))) return gather(points.column, split(u));
         if (Mode == AddressMode::clamp && !any(touches(u, last))) return border_colour<V>();
         return bilinear_anywhere<Mode, Runs::ignored>(run.image, u, splat<V>(run.origin[1] - 0.5F));

@@ -91,7 +91,7 @@ Colours<V> sample_bilinear(const Image& image, const Located<V>& points) {
     const V u = points.u;
     const V v = points.v;
     if (points.ordinary) [[likely]] {
-        return bilinear_inside<Mode, R>(image, u, v, points.first, interior_axis(u), interior_axis(v));
+        return bilinear_inside<Mode, R>(image, u, v, points.first, interior_axis(u, points.wx), interior_axis(v, points.wy));
     }
     if (Mode == AddressMode::clamp &&
         !any((touches(u, image.extent<V>(0).last) & touches(v, image.extent<V>(1).last)) | not_finite(u + v))) {

@@ -76,9 +76,11 @@ Colours<float4> sample_trilinear(const Image& image, float4 x, float4 y, float4 
     const float4 u = linear_position<S>(x, extent(0).size);
     const float4 v = linear_position<S>(y, extent(1).size);
     const float4 w = linear_position<S>(z, extent(2).size);
-    if (all(interior<S.address>(u, extent(0).last) & interior<S.address>(v, extent(1).last) &
-            interior<S.address>(w, extent(2).last))) [[likely]] {
-        return trilinear_gather(image, Texels<float4>::at(u, v), w, interior_axis(u), interior_axis(v), interior_axis(w));
+    const float4 wx = interior_weight<S.address>(u, extent(0).last);
+    const float4 wy = interior_weight<S.address>(v, extent(1).last);
+    const float4 wz = interior_weight<S.address>(w, extent(2).last);
+    if (all((wx > 0.0F) & (wy > 0.0F) & (wz > 0.0F))) [[likely]] {
+        return trilinear_gather(image, Texels<float4>::at(u, v), w, interior_axis(u, wx), interior_axis(v, wy), interior_axis(w, wz));
     }
     return trilinear_anywhere<S.address>(image.descriptor, u, v, w);
 }
