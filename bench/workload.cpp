@@ -72,7 +72,8 @@ Workload make_workload(const Case& measured, Size size) {
     for (std::size_t k = 0; k < longest_line; ++k) {
         const float4 offset = workload.lines.front().step * float(k);
         workload.offsets.of_point[k] = offset;
-        for (int axis = 0; axis < 3; ++axis) workload.offsets.of_group[axis][k / 4][k % 4] = offset[axis];
+        for (int axis = 0; axis < 3; ++axis)
+            workload.offsets.of_group[axis][k / 4][k % 4] = offset[axis];
     }
     return workload;
 }

@@ -27,7 +27,8 @@ void store_bytes(Address to, T value) {
 
 // The top byte of this word is 0.
 inline std::uint32_t load_pixel(Address from) {
-    return load_bytes<std::uint16_t>(from) | std::uint32_t{load_bytes<std::uint8_t>(from + 2)} << 16;
+    return load_bytes<std::uint16_t>(from) | std::uint32_t{load_bytes<std::uint8_t>(from + 2)}
+                                                 << 16;
 }
 
 inline void store_pixel(Address to, std::int32_t word) {
@@ -39,7 +40,9 @@ inline void store_pixel(Address to, std::int32_t word) {
 // wait for, which shortens a lone call; in a loop, loading straight into lanes is faster.
 inline int4 from_words(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
 #ifdef __x86_64__
-    const auto pair = [](std::uint64_t low, std::uint64_t high) { return _mm_cvtsi64_si128(std::int64_t(low | high << 32)); };
+    const auto pair = [](std::uint64_t low, std::uint64_t high) {
+        return _mm_cvtsi64_si128(std::int64_t(low | high << 32));
+    };
     return int4(_mm_unpacklo_epi64(pair(a, b), pair(c, d)));
 #else
     return int4(uint4{a, b, c, d});
@@ -48,7 +51,9 @@ inline int4 from_words(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::u
 
 // The pixel at `from`, if its right neighbour may be read too; and that neighbour.
 inline std::uint32_t load_left_pixel(Address from) { return load_bytes<std::uint32_t>(from); }
-inline std::uint32_t load_right_pixel(Address from) { return load_bytes<std::uint32_t>(from + 2) >> 8; }
+inline std::uint32_t load_right_pixel(Address from) {
+    return load_bytes<std::uint32_t>(from + 2) >> 8;
+}
 
 // The same three loads from four addresses, straight into lanes.
 
@@ -65,7 +70,8 @@ inline int4 load_pixels(const Address* from) {
     words = _mm_insert_epi8(words, load_bytes<std::int8_t>(from[3] + 2), 14);
     return int4(words);
 #else
-    return from_words(load_pixel(from[0]), load_pixel(from[1]), load_pixel(from[2]), load_pixel(from[3]));
+    return from_words(load_pixel(from[0]), load_pixel(from[1]), load_pixel(from[2]),
+                      load_pixel(from[3]));
 #endif
 }
 

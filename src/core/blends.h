@@ -19,10 +19,13 @@ Channels<V> blend(const Channels<V>& a, const Channels<V>& b, V weight) {
 }
 
 // Blends the low four points with the high four.
-inline float4 blend_halves(float8 both, float4 weight) { return blend(low(both), high(both), weight); }
+inline float4 blend_halves(float8 both, float4 weight) {
+    return blend(low(both), high(both), weight);
+}
 
 inline Rgb<float4> blend_halves(const Rgb<float8>& both, float4 weight) {
-    const float8 red_green = blend(shuffle_halves<0, 2>(both.r, both.g), shuffle_halves<1, 3>(both.r, both.g), join(weight, weight));
+    const float8 red_green = blend(shuffle_halves<0, 2>(both.r, both.g),
+                                   shuffle_halves<1, 3>(both.r, both.g), join(weight, weight));
     return {low(red_green), high(red_green), blend_halves(both.b, weight)};
 }
 

@@ -56,7 +56,7 @@ V gathered_alpha(Scale scale) {
 template <class I>
 auto byte_units(I words) {
     return Rgb<Floats<I>>{to_float(words & 0xFF), to_float(words & 0xFF00),
-                                          to_float(words & 0xFF0000)};
+                          to_float(words & 0xFF0000)};
 }
 
 template <class V>

@@ -85,8 +85,8 @@ Ints<V> touches(V position, V last) {
 }
 
 // Most positions are interior: strictly between two texels of the image, where the address mode has
-// nothing to mend. This is their weight, and for any other position it is not above 0. One test on it
-// keeps the clamps off the path to the loads.
+// nothing to mend. This is their weight, and for any other position it is not above 0. One test on
+// it keeps the clamps off the path to the loads.
 template <AddressMode Mode, class V>
 V interior_weight(V position, V last) {
     const V bounded = Mode == AddressMode::clamp_none ? position : min(position, last);

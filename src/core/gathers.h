@@ -56,9 +56,10 @@ Rgb<V> gather_rows(const Addresses<V>& top, const Addresses<V>& bottom, const Ax
 template <class V>
 Colours<V> texel_gather(const Image& image, const Addresses<V>& top, const Axis<V>& x,
                         const Axis<V>& y) {
-    const Addresses<V> bottom = y.spacing == Spacing::mixed
-                                    ? top + offsets(truncate_to_int(y.second - y.first), image.row_pitch)
-                                    : top + image.row_pitch;
+    const Addresses<V> bottom =
+        y.spacing == Spacing::mixed
+            ? top + offsets(truncate_to_int(y.second - y.first), image.row_pitch)
+            : top + image.row_pitch;
     return {gather_rows(top, bottom, x, weights_of(x, y), image.scale),
             gathered_alpha<V>(image.scale)};
 }

@@ -40,7 +40,8 @@ Ints<V> gather_texels(const Addresses<V>& at) {
 
 template <class V>
 TexelPairs<Ints<V>> gather_pairs(const Addresses<V>& at) {
-    return {gather<load_left_pixel, load_left_pixels>(at), gather<load_right_pixel, load_right_pixels>(at)};
+    return {gather<load_left_pixel, load_left_pixels>(at),
+            gather<load_right_pixel, load_right_pixels>(at)};
 }
 
 // Lanes that are not in the mask load nothing and are black.

@@ -19,9 +19,7 @@ inline Cell interior_cell(Descriptor image, float4 position, float4 weight) {
     const auto at = [&](int axis, int step) {
         return offset(lane(index, axis), pitch(image, axis)) + offset(step, pitch(image, axis));
     };
-    return {{at(0, 0), at(1, 0), at(2, 0)},
-            {at(0, 1), at(1, 1), at(2, 1)},
-            weight};
+    return {{at(0, 0), at(1, 0), at(2, 0)}, {at(0, 1), at(1, 1), at(2, 1)}, weight};
 }
 
 inline Cell cell_of(Descriptor image, const Axis<float4>& axes) {
@@ -36,7 +34,9 @@ inline Cell cell_of(Descriptor image, const Axis<float4>& axes) {
 
 // The byte-unit blend of the pixel at `at` and the next. Lane 3 blends stray bytes.
 inline float4 byte_unit_blend_of_pair(Descriptor image, Address at, float4 weight) {
-    return blend(to_float(widen(load_left_pixel(at))), to_float(widen(load_right_pixel(at))), weight) * channel_scale(image);
+    return blend(to_float(widen(load_left_pixel(at))), to_float(widen(load_right_pixel(at))),
+                 weight) *
+           channel_scale(image);
 }
 
 // How the two texels of a row are fetched and blended.
@@ -104,8 +104,8 @@ float4 read_linear(Descriptor image, float4 coordinate) {
     const Address base = filter_base<K>(image, coordinate, position);
     const float4 weight = interior_weight<S.address>(position, to_float(image->max_index));
     if (on_all_axes<K>(weight > 0.0F)) [[likely]] {
-        return with_alpha_one(filter<axis_count<K> - 1, RowForm::texel_pair>(image, interior_cell(image, position, weight),
-base));
+        return with_alpha_one(filter<axis_count<K> - 1, RowForm::texel_pair>(
+            image, interior_cell(image, position, weight), base));
     }
     return filter_anywhere<S.address, K>(image, position, base);
 }

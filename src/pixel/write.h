@@ -33,7 +33,8 @@ inline void store_saturated(Address to, int4 colour) {
 // Four pixels from four colours, or from the channels R, G and B and a fourth value that is unused.
 template <Arrangement A>
 int4 pack_group(int4 v0, int4 v1, int4 v2, int4 v3) {
-    return A == Arrangement::plain ? pack_words(saturate(v0, v1, v2, v3)) : pack_channels(saturate(v0, v1, v2, v2));
+    return A == Arrangement::plain ? pack_words(saturate(v0, v1, v2, v3))
+                                   : pack_channels(saturate(v0, v1, v2, v2));
 }
 
 struct TwoGroups {
@@ -67,13 +68,15 @@ void write_pixel(auto colour, Descriptor image, auto at) {
 template <Arrangement A>
 void write4(float4 v0, float4 v1, float4 v2, float4 v3, Descriptor image, Int2 at) {
     const Quantiser quantise(image);
-    store_twelve_bytes(pixel_address(image, at), pack_group<A>(quantise(v0), quantise(v1), quantise(v2), quantise(v3)));
+    store_twelve_bytes(pixel_address(image, at),
+                       pack_group<A>(quantise(v0), quantise(v1), quantise(v2), quantise(v3)));
 }
 
 template <Arrangement A>
 void write8(float8 v0, float8 v1, float8 v2, float8 v3, Descriptor image, Int2 at) {
     const Quantiser quantise(image);
-    const TwoGroups groups = pack_two_groups<A>(quantise(v0), quantise(v1), quantise(v2), quantise(v3));
+    const TwoGroups groups =
+        pack_two_groups<A>(quantise(v0), quantise(v1), quantise(v2), quantise(v3));
     const Address to = pixel_address(image, at);
     store_twelve_bytes(to, groups.front);
     store_twelve_bytes(to + 4 * pixel_pitch, groups.back);
@@ -127,11 +130,13 @@ int write_run(Address to, std::size_t count, const auto& source) {
     return 1;
 }
 
-inline int write_row(Descriptor image, std::intptr_t x, std::intptr_t y, std::size_t count, const float4* pixels) {
+inline int write_row(Descriptor image, std::intptr_t x, std::intptr_t y, std::size_t count,
+                     const float4* pixels) {
     return write_run(pixel_address(image, x, y), count, PixelSource{Quantiser(image), pixels});
 }
 
-inline int write_row(Descriptor image, std::intptr_t x, std::intptr_t y, std::size_t count, const float* r, const float* g, const float* b) {
+inline int write_row(Descriptor image, std::intptr_t x, std::intptr_t y, std::size_t count,
+                     const float* r, const float* g, const float* b) {
     return write_run(pixel_address(image, x, y), count, PlaneSource{Quantiser(image), r, g, b});
 }
 

@@ -41,11 +41,13 @@ void fill_beside(const Run& run, Output<A> out, Groups groups) {
 
 // The four-wide read takes its weights from each point's own coordinate, not from the origin.
 template <AddressMode Mode, Arrangement A>
+OUT_OF_LINE void four_wide_reads(Run run, Output<A> out, Groups groups) {
+    sample_line<bilinear<Mode>, Runs::taken>(run, out, groups, FreshIndices(run, groups.first));
+}
+
+template <AddressMode Mode, Arrangement A>
 void straddling_groups(const Run& run, Output<A> out, Groups groups) {
-    for (std::size_t group = groups.first; group < groups.end; ++group) {
-        const float4 t = run.indices(group);
-        straddling_group<bilinear<Mode>>(run.image, out, group, run.x(t), run.y(t));
-    }
+    if (groups.count() > 0) four_wide_reads<Mode>(run, out, groups);
 }
 
 // A group of a uniform row that has texels beside the image and yet keeps the origin's weights.
@@ -68,7 +70,9 @@ OUT_OF_LINE Colours<float4> edge_column_group(Descriptor descriptor, UniformAxis
     if constexpr (Mode == AddressMode::clamp) {
         return guarded_gather(image, image.data, ~int4{}, columns, rows);
     } else {
-        return texel_gather(image, Texels<float4>::at(columns.first, rows.first).addresses(image, image.data), columns, rows);
+        return texel_gather(
+            image, Texels<float4>::at(columns.first, rows.first).addresses(image, image.data),
+            columns, rows);
     }
 }
 

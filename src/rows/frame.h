@@ -8,7 +8,7 @@ namespace unorm8_rgbx::BUILD {
 
 // Samples groups whose points each have coordinates of their own.
 template <Sampler S, Runs R>
-void sample_line(const Run& run, const auto& out, Groups groups, IndexVector indices) {
+void sample_line(const Run& run, const auto& out, Groups groups, auto indices) {
     const Image image(run.image);
     produce_in_blocks(
         out, groups, indices, [&](auto t) { return locate<S>(image, run.x(t), run.y(t)); },
@@ -17,14 +17,8 @@ void sample_line(const Run& run, const auto& out, Groups groups, IndexVector ind
 
 template <Sampler S, Arrangement A>
 void row_read_frame(const Run& run, Output<A> out) {
-    if (run.group_count() > 0) sample_line<S, Runs::taken>(run, out, run.groups(), IndexVector(run));
-}
-
-// The four-wide read, for the few groups that a dedicated row read does not compute itself.
-template <Sampler S, Arrangement A>
-OUT_OF_LINE void straddling_group(Descriptor image, Output<A> out, std::size_t group, float4 x,
-                                  float4 y) {
-    out.put(group, read_2d<S>(image, x, y));
+    if (run.group_count() > 0)
+        sample_line<S, Runs::taken>(run, out, run.groups(), IndexVector(run));
 }
 
 }  // namespace unorm8_rgbx::BUILD

@@ -62,7 +62,9 @@ void sliding_stretch(const Stretch& s, const auto& out) {
             const Address top = s.at(block.first);
             strip.convert(top, top + s.row_pitch, 4 * block.count() + 1, s.scale);
             produce(out, block, [&]<class V>(std::size_t group) {
-                const auto pick = [&](const float* texels) { return load_unaligned<V>(texels + 4 * (group - block.first)); };
+                const auto pick = [&](const float* texels) {
+                    return load_unaligned<V>(texels + 4 * (group - block.first));
+                };
                 return strip.blend_at(pick, splat<V>(s.wx), s.wy);
             });
         });
@@ -89,7 +91,8 @@ void stride_2_stretch(const Stretch& s, const auto& out) {
             const Weights<float8> weights{float8{}, splat<float8>(s.wy), one_row.value};
             for (std::size_t group = 0; group < summed; group += 2) {
                 const Address top = s.at(group);
-                out.put(group, opaque(blend_rows(scale_pair_sums, sums, top, top + s.row_pitch, weights, s.scale)));
+                out.put(group, opaque(blend_rows(scale_pair_sums, sums, top, top + s.row_pitch,
+                                                 weights, s.scale)));
             }
         });
     }

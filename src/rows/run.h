@@ -87,6 +87,23 @@ private:
     float8 next_;
 };
 
+// The same, converted afresh for every group.
+class FreshIndices {
+public:
+    FreshIndices(const Run& run, std::size_t group) : run_(run), group_(group) {}
+
+    template <class V>
+    V take() {
+        group_ += group_count<V>;
+        return by_group<V>(
+            [&](int g) { return run_.indices(group_ - std::size_t(group_count<V> - g)); });
+    }
+
+private:
+    const Run& run_;
+    std::size_t group_;
+};
+
 // Stores `colours.operator()<V>(group)`, two groups at a time and then the odd one.
 void produce(const auto& out, Groups groups, auto colours) {
     std::size_t group = groups.first;
@@ -106,18 +123,37 @@ void for_each_block(Groups groups, auto work) {
     }
 }
 
-// Stores `sample(locate(indices))`, locating a whole block before sampling any of it.
-void produce_in_blocks(const auto& out, Groups groups, IndexVector& indices, auto locate, auto sample) {
-    for_each_block(groups, [&](Groups block) {
-        decltype(locate(float8{})) located[groups_per_block / 2];
-        for (std::size_t i = 0; i < block.count() / 2; ++i) located[i] = locate(indices.take<float8>());
-        produce(out.from(block.first), {0, block.count()}, [&]<class V>(std::size_t group) {
+// The points of one block, all located before any is sampled, so that no load waits for its
+// address. `locate` takes a vector of indices.
+template <class Locate>
+class LocatedBlock {
+public:
+    LocatedBlock(Groups block, auto& indices, Locate locate) : block_(block) {
+        for (std::size_t i = 0; i < block.count() / 2; ++i) {
+            pairs_[i] = locate(indices.template take<float8>());
+        }
+        if (block.count() % 2 != 0) odd_ = locate(indices.template take<float4>());
+    }
+
+    void sample_into(const auto& out, auto sample) const {
+        produce(out.from(block_.first), {0, block_.count()}, [&]<class V>(std::size_t group) {
             if constexpr (group_count<V> == 2) {
-                return sample(located[group / 2]);
+                return sample(pairs_[group / 2]);
             } else {
-                return sample(locate(indices.take<V>()));
+                return sample(odd_);
             }
         });
+    }
+
+private:
+    Groups block_;
+    std::invoke_result_t<Locate, float8> pairs_[groups_per_block / 2];
+    std::invoke_result_t<Locate, float4> odd_;
+};
+
+void produce_in_blocks(const auto& out, Groups groups, auto& indices, auto locate, auto sample) {
+    for_each_block(groups, [&](Groups block) {
+        LocatedBlock(block, indices, locate).sample_into(out, sample);
     });
 }
 

@@ -14,9 +14,8 @@ public:
     void convert(Address top, Address bottom, std::size_t count, Scale scale) {
         if (count < 8) {
             convert_eight(0, top, bottom, scale, [&](Address row) {
-                const auto columns = Addresses<float8>::from([&](int k) {
-                    return row + lesser(std::size_t(k), count - 1) * pixel_pitch;
-                });
+                const auto columns = Addresses<float8>::from(
+                    [&](int k) { return row + lesser(std::size_t(k), count - 1) * pixel_pitch; });
                 return gather_texels(columns);
             });
             return;

@@ -87,6 +87,11 @@ std::size_t consecutive_groups(const Run& run, auto out, const auto& walk, std::
     return count;
 }
 
+template <Sampler S>
+OUT_OF_LINE Colours<float4> straddling_group(Descriptor image, float4 x, float4 y) {
+    return read_2d<S>(image, x, y);
+}
+
 template <Sampler S, Arrangement A>
 void unit_step_row(const Run& run, Output<A> out) {
     constexpr bool in_texels = S.coordinates == Coordinates::unnormalized;
@@ -102,7 +107,7 @@ void unit_step_row(const Run& run, Output<A> out) {
         group += groups;
     };
     const auto straddle = [&] {
-        straddling_group<S>(run.image, out, group, walk.x(), broadcast<1>(run.origin));
+        out.put(group, straddling_group<S>(run.image, walk.x(), broadcast<1>(run.origin)));
         advance(1);
     };
 

@@ -32,7 +32,8 @@ Ints<V> advances_by(const Axis<V>& axis) {
 
 // The second row is addressed by its own index, which is 0 where repeat wraps.
 template <auto Load, class V>
-Colours<V> blend_runs(auto form, const Image& image, const Texels<V>& first, const Axis<V>& x, const Axis<V>& y) {
+Colours<V> blend_runs(auto form, const Image& image, const Texels<V>& first, const Axis<V>& x,
+                      const Axis<V>& y) {
     const RunStarts top(image, first);
     RunStarts bottom = top;
     if (y.spacing == Spacing::mixed) {
@@ -45,7 +46,8 @@ Colours<V> blend_runs(auto form, const Image& image, const Texels<V>& first, con
 
 // Chooses the path for points whose texels all lie in the image.
 template <AddressMode Mode, Runs R, class V>
-Colours<V> bilinear_inside(const Image& image, V u, V v, const Texels<V>& first, const Axis<V>& x, const Axis<V>& y) {
+Colours<V> bilinear_inside(const Image& image, V u, V v, const Texels<V>& first, const Axis<V>& x,
+                           const Axis<V>& y) {
     if (R == Runs::taken && may_hold_run(first)) {
         const Ints<V> shared_rows = advances_by<0>(y);
         if (all(shared_rows & advances_by<1>(x))) {
@@ -91,10 +93,12 @@ Colours<V> sample_bilinear(const Image& image, const Located<V>& points) {
     const V u = points.u;
     const V v = points.v;
     if (points.ordinary) [[likely]] {
-        return bilinear_inside<Mode, R>(image, u, v, points.first, interior_axis(u, points.wx), interior_axis(v, points.wy));
+        return bilinear_inside<Mode, R>(image, u, v, points.first, interior_axis(u, points.wx),
+                                        interior_axis(v, points.wy));
     }
     if (Mode == AddressMode::clamp &&
-        !any((touches(u, image.extent<V>(0).last) & touches(v, image.extent<V>(1).last)) | not_finite(u + v))) {
+        !any((touches(u, image.extent<V>(0).last) & touches(v, image.extent<V>(1).last)) |
+             not_finite(u + v))) {
         return border_colour<V>();
     }
     return bilinear_anywhere<Mode, R>(image.descriptor, u, v);

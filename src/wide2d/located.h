@@ -27,8 +27,13 @@ Located<V> locate(const Image& image, V x, V y) {
     } else {
         const V u = nearest_position<S>(x, width.size);
         const V v = nearest_position<S>(y, height.size);
-        return {u, v, V{}, V{}, Texels<V>::at(u, v),
-                S.address != AddressMode::clamp || all(covers(width.size, u) & covers(height.size, v))};
+        return {
+            u,
+            v,
+            V{},
+            V{},
+            Texels<V>::at(u, v),
+            S.address != AddressMode::clamp || all(covers(width.size, u) & covers(height.size, v))};
     }
 }
 

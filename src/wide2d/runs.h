@@ -21,7 +21,9 @@ bool in_some_group(Mask mask) {
 // Rules out most groups without a vector instruction.
 template <class V>
 bool may_hold_run(const Texels<V>& first) {
-    const auto ends_share_row = [&](int g) { return lane(first.row, 4 * g) == lane(first.row, 4 * g + 3); };
+    const auto ends_share_row = [&](int g) {
+        return lane(first.row, 4 * g) == lane(first.row, 4 * g + 3);
+    };
     return ends_share_row(0) || ends_share_row(group_count<V> - 1);
 }
 

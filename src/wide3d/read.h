@@ -17,7 +17,8 @@ Colours<float4> sample_nearest_3d(const Image& image, float4 x, float4 y, float4
     const float4 u = nearest_position<S>(x, size(0));
     const float4 v = nearest_position<S>(y, size(1));
     const float4 w = nearest_position<S>(z, size(2));
-    const Addresses<float4> at = Texels<float4>::at(u, v).addresses(image, slice_addresses(image, w));
+    const Addresses<float4> at =
+        Texels<float4>::at(u, v).addresses(image, slice_addresses(image, w));
     if constexpr (S.address == AddressMode::clamp) {
         const int4 covered = covers(size(0), u) & covers(size(1), v) & covers(size(2), w);
         if (!all(covered)) return guarded_nearest_gather(at, covered, image.scale);
@@ -39,8 +40,12 @@ inline Colours<float4> trilinear_gather(const Image& image, const Texels<float4>
                                         const Axis<float4>& y, const Axis<float4>& z) {
     const Addresses<float4> near = first.addresses(image, slice_addresses(image, near_slice));
     const Address slice_pitch = pitch(image.descriptor, 2);
-    const Addresses<float4> far = z.spacing == Spacing::adjacent ? near + slice_pitch : near + offsets(truncate_to_int(z.second - z.first), slice_pitch);
-    const auto both = Addresses<float8>::from([&](int k) { return k < 4 ? near.lane[k] : far.lane[k - 4]; });
+    const Addresses<float4> far =
+        z.spacing == Spacing::adjacent
+            ? near + slice_pitch
+            : near + offsets(truncate_to_int(z.second - z.first), slice_pitch);
+    const auto both =
+        Addresses<float8>::from([&](int k) { return k < 4 ? near.lane[k] : far.lane[k - 4]; });
     const Colours<float8> slices = texel_gather(image, both, in_both_slices(x), in_both_slices(y));
     return {blend_halves(slices.rgb, z.weight), low(slices.alpha)};
 }
@@ -80,7 +85,8 @@ Colours<float4> sample_trilinear(const Image& image, float4 x, float4 y, float4 
     const float4 wy = interior_weight<S.address>(v, extent(1).last);
     const float4 wz = interior_weight<S.address>(w, extent(2).last);
     if (all((wx > 0.0F) & (wy > 0.0F) & (wz > 0.0F))) [[likely]] {
-        return trilinear_gather(image, Texels<float4>::at(u, v), w, interior_axis(u, wx), interior_axis(v, wy), interior_axis(w, wz));
+        return trilinear_gather(image, Texels<float4>::at(u, v), w, interior_axis(u, wx),
+                                interior_axis(v, wy), interior_axis(w, wz));
     }
     return trilinear_anywhere<S.address>(image.descriptor, u, v, w);
 }
