@@ -2,6 +2,7 @@
 set -euo pipefail
 caller_directory=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+top=$PWD
 
 # Installs those of the named Debian packages that are missing, besides what every build needs.
 require_packages() {
