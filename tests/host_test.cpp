@@ -34,7 +34,7 @@ TEST(Host, RefusesImpossibleExtents) {
 
 // Only the runs on emulated processors know the answer, and only they select this test.
 TEST(Emulated, HostChoosesTheBuildOfTheProcessor) {
-    const char* const expected = std::getenv("EXPECTED_BUILD");
+    const char* const expected = std::getenv("EMULATED_BUILD");
     ASSERT_NE(expected, nullptr);
     EXPECT_EQ(host::name(host::best_build()), expected);
 }

@@ -73,7 +73,7 @@ protected:
                 q[lane] = inputs.one_of({-1, last + 1, INT_MIN, INT_MAX});
             }
             if (sampled || (lane == 2 && kind.layered)) {
-                at[lane] = sampled && mode == clamp ? q[lane] : std::clamp(q[lane], 0, last);
+                at[lane] = sampled && mode == clamp ? q[lane] : std::clamp<int>(q[lane], 0, last);
             }
         }
         const Sampler sampler = unnormalized(Filter::nearest, mode);

@@ -15,7 +15,7 @@ namespace {
 using T = FunctionTableTransposed;
 
 std::uint8_t to_byte(float v) {
-    return v > 0 ? std::uint8_t(std::rint(std::min(v, 1.0F) * 255)) : 0;
+    return std::uint8_t(v > 0 ? std::rint(std::min(v, 1.0F) * 255) : 0);
 }
 
 std::uint8_t to_byte(std::integral auto v) {

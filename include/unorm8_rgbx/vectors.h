@@ -7,7 +7,9 @@
 namespace unorm8_rgbx {
 
 using float4 = float __attribute__((vector_size(16)));
-using int4 = std::int32_t __attribute__((vector_size(16)));
+// The signed 32-bit type that comparing vectors yields: some 32-bit compilers call it long.
+using IntLane = decltype(+(float4{} < float4{})[0]);
+using int4 = IntLane __attribute__((vector_size(16)));
 using uint4 = std::uint32_t __attribute__((vector_size(16)));
 // Only code compiled for AVX may pass one of these.
 using float8 = float __attribute__((vector_size(32)));

@@ -9,7 +9,7 @@
 
 namespace unorm8_rgbx::BUILD {
 
-using int8 = std::int32_t __attribute__((vector_size(32)));
+using int8 = IntLane __attribute__((vector_size(32)));
 
 inline int8 as_ints(float8 v) { return int8(v); }
 inline float8 as_floats(int8 v) { return float8(v); }

@@ -34,7 +34,7 @@ void blend_stretch(const Stretch& s, const auto& out, Groups groups, auto form, 
 // A fetch that loads each group as one run.
 template <auto Load, int Stride>
 inline constexpr auto runs_of = []<class V>(Address at) {
-    return by_group<V>([&](int g) { return Load(at + offset(4 * Stride * g, pixel_pitch)); });
+    return by_group<V>([&](int g) { return Load(at + offset(g, 4 * pixel_pitch * Stride)); });
 };
 
 // Any step: each point fetches its own texel or texel pair.

@@ -11,8 +11,8 @@ namespace unorm8_rgbx::BUILD {
 
 // Each test is one that NaN passes.
 inline bool is_unit_step_row(const Run& run) {
-    return !__builtin_islessgreater(run.step[1], 0.0F) &&
-           !__builtin_islessgreater(run.step[0], 1.0F) &&
+    const auto differs = [](float step, float unit) { return step < unit || step > unit; };
+    return !differs(run.step[0], 1.0F) && !differs(run.step[1], 0.0F) &&
            !(fraction(run.origin)[0] >= uniform_bound(std::int32_t(run.count - 1)));
 }
 

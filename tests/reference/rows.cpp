@@ -68,6 +68,19 @@ void frame(Walk& w) {
 
 // Nearest filtering with clamp to border.
 
+// Stores pixels from the column of `x` on while `inside(groups so far)`, and returns that number.
+int consecutive_pixels(Walk& w, float x, auto inside) {
+    auto column = std::int64_t(x);
+    int groups = 0;
+    for (; w.more() && inside(groups) && column + 3 <= w.image.max_index[0]; ++groups) {
+        Group pixels;
+        for (float4& pixel : pixels)
+            pixel = texel(w.image, column++, std::int64_t(w.line.origin[1]));
+        w.put("consecutive pixels", pixels);
+    }
+    return groups;
+}
+
 void unit_step_row(Walk& w) {
     const float width = w.image.size[0];
     const float y = w.line.origin[1];
@@ -77,22 +90,16 @@ void unit_step_row(Walk& w) {
     const auto x = [&] { return adds ? sum : w.x(); };
     const auto straddle = [&] {
         w.put("straddling group", read4(w.image, w.sampler, x(), float4{} + y));
+        sum += 4;
     };
     if (!(y >= 0 && y < w.image.size[1])) return w.zero_rest();
 
     for (; w.more() && !any(x() >= 0); sum += 4) w.put("zero group", float4{});
-    if (w.more() && !all(x() >= 0)) straddle(), sum += 4;
+    if (w.more() && !all(x() >= 0)) straddle();
     if (in_texels && w.more() && x()[0] < width) {
         const float counted = std::floor((width + 0.5F - sum[0]) * 0.25F);
-        auto column = std::int64_t(x()[0]);
-        int n = 0;
-        for (; w.more() && (adds ? float(n) < counted : all(x() < width)); ++n) {
-            if (column + 3 > w.image.max_index[0]) break;
-            Group pixels;
-            for (float4& pixel : pixels) pixel = texel(w.image, column++, std::int64_t(y));
-            w.put("consecutive pixels", pixels);
-        }
-        sum += 4 * float(n);
+        const auto inside = [&](int n) { return adds ? float(n) < counted : all(x() < width); };
+        sum += 4 * float(consecutive_pixels(w, x()[0], inside));
     }
     if (w.more() && any((x() >= 0) & (x() * (in_texels ? 1 : width) < width))) straddle();
     w.zero_rest();

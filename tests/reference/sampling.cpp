@@ -60,7 +60,9 @@ float4 row_value(const ImageDescriptor& image, Form form, Taps x, std::int64_t y
 // A single-pixel read blends nothing within a row or a slice that lies outside, so a NaN weight
 // does not show there.
 float4 filter_pixel(const ImageDescriptor& image, Form form, const std::array<Taps, 3>& taps) {
-    const Taps x = taps[0], y = taps[1], z = taps[2];
+    const Taps x = taps[0];
+    const Taps y = taps[1];
+    const Taps z = taps[2];
     const auto slice = [&](std::int64_t k) {
         const auto row = [&](std::int64_t j) {
             return in_image(image, 1, j) ? row_value(image, form, x, j, k) : float4{};
