@@ -9,6 +9,9 @@
 
 namespace unorm8_rgbx::BUILD {
 
+// The widest vector that fits a register, and so the one for loops.
+using Native = float8;
+
 using int8 = IntLane __attribute__((vector_size(32)));
 
 inline int8 as_ints(float8 v) { return int8(v); }

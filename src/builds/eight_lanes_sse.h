@@ -12,6 +12,9 @@ namespace unorm8_rgbx::BUILD {
 using Read8 = Read8Halves;
 using Write8 = Write8Halves;
 
+// The widest vector that fits a register, and so the one for loops.
+using Native = float4;
+
 template <class V>
 struct Halves {
     V low, high;

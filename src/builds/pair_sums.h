@@ -1,4 +1,5 @@
-// Weighted sums of neighbouring pixels, in 16-bit integers.
+// Weighted sums of neighbouring pixels, in 16-bit integers. With SSE2 alone they are no faster than
+// floats.
 #pragma once
 
 #include "builds/bytes.h"
@@ -14,10 +15,12 @@ struct PairSums {
     I blue;
 };
 
+#ifdef __SSE4_1__
+inline constexpr bool has_pair_sums = true;
+
 // Lane k weighs pixels 2k and 2k + 1 of a window of 48 bytes.
 inline PairSums<int8> sum_pairs(Address window, int right_weight) {
     const int left_weight = pair_weight_total - right_weight;
-#ifdef __SSE4_1__
     // Two pairs at a time, from 16 bytes in which they begin at `offset`: RG0 RG1 B0 B1.
     const auto two_pairs = [&](Address from, char offset) {
         constexpr char no = -128;
@@ -30,23 +33,9 @@ inline PairSums<int8> sum_pairs(Address window, int right_weight) {
     const float8 front = join(two_pairs(window, 0), two_pairs(window + 24, 0));
     const float8 back = join(two_pairs(window + 12, 0), two_pairs(window + 32, 4));
     return {as_ints(shuffle<0, 1, 4, 5>(front, back)), as_ints(shuffle<2, 3, 6, 7>(front, back))};
-#else
-    using Shorts = std::int16_t __attribute__((vector_size(16)));
-    const auto weigh = [&](int4 left, int4 right) {
-        return int4(Shorts(left) * std::int16_t(left_weight) +
-                    Shorts(right) * std::int16_t(right_weight));
-    };
-    const auto four_pairs = [&](Address from) {
-        const int4 left = pick_pixels<24, 0, 6, 12, 18>(from);
-        const int4 right = pick_pixels<24, 3, 9, 15, 21>(from);
-        const int4 red_blue = weigh(left & 0xFF00FF, right & 0xFF00FF);
-        const int4 green = weigh(left << 8 & 0xFF0000, right << 8 & 0xFF0000);
-        return PairSums<int4>{(red_blue & 0xFFFF) | green, red_blue >> 16};
-    };
-    const PairSums<int4> front = four_pairs(window);
-    const PairSums<int4> back = four_pairs(window + 24);
-    return {join(front.red_green, back.red_green), join(front.blue, back.blue)};
-#endif
 }
+#else
+inline constexpr bool has_pair_sums = false;
+#endif
 
 }  // namespace unorm8_rgbx::BUILD

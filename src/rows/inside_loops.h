@@ -80,23 +80,28 @@ inline constexpr auto scale_pair_sums = [](PairSums<int8> sums, float8 /*weight*
                        to_float(sums.blue) * unit};
 };
 
+// Returns how many groups it has stored.
+std::size_t summed_stretch(const Stretch& s, const auto& out, int right_weight) {
+    const std::size_t groups = s.groups - s.groups % 2;
+    const auto sums = [&](auto at) { return sum_pairs(at, right_weight); };
+    with_row_count(s.wy, [&](auto one_row) {
+        const Weights<float8> weights{float8{}, splat<float8>(s.wy), one_row.value};
+        for (std::size_t group = 0; group < groups; group += 2) {
+            const Address top = s.at(group);
+            out.put(group, opaque(blend_rows(scale_pair_sums, sums, top, top + s.row_pitch, weights,
+                                             s.scale)));
+        }
+    });
+    return groups;
+}
+
 void stride_2_stretch(const Stretch& s, const auto& out) {
-    const float parts = s.wx * pair_weight_total;
-    const auto whole_parts = int(parts);
-    std::size_t summed = 0;
-    if (float(whole_parts) == parts) {
-        summed = s.groups - s.groups % 2;
-        with_row_count(s.wy, [&](auto one_row) {
-            const auto sums = [&](Address at) { return sum_pairs(at, whole_parts); };
-            const Weights<float8> weights{float8{}, splat<float8>(s.wy), one_row.value};
-            for (std::size_t group = 0; group < summed; group += 2) {
-                const Address top = s.at(group);
-                out.put(group, opaque(blend_rows(scale_pair_sums, sums, top, top + s.row_pitch,
-                                                 weights, s.scale)));
-            }
-        });
+    Groups rest{0, s.groups};
+    if constexpr (has_pair_sums) {
+        const float parts = s.wx * pair_weight_total;
+        if (float(int(parts)) == parts) rest.first = summed_stretch(s, out, int(parts));
     }
-    blend_stretch(s, out, {summed, s.groups}, byte_unit_blend, runs_of<stride_2_pairs, 2>);
+    blend_stretch(s, out, rest, byte_unit_blend, runs_of<stride_2_pairs, 2>);
 }
 
 // One or two pixels to the right a point: a group's texels are loaded together.

@@ -104,11 +104,13 @@ private:
     std::size_t group_;
 };
 
-// Stores `colours.operator()<V>(group)`, two groups at a time and then the odd one.
+inline constexpr std::size_t groups_per_round = group_count<Native>;
+
+// Stores `colours.operator()<V>(group)`, a register's worth of groups at a time and then the rest.
 void produce(const auto& out, Groups groups, auto colours) {
     std::size_t group = groups.first;
-    for (; groups.end - group >= 2; group += 2) {
-        out.put(group, colours.template operator()<float8>(group));
+    for (; groups.end - group >= groups_per_round; group += groups_per_round) {
+        out.put(group, colours.template operator()<Native>(group));
     }
     if (group < groups.end) out.put(group, colours.template operator()<float4>(group));
 }
@@ -129,26 +131,26 @@ template <class Locate>
 class LocatedBlock {
 public:
     LocatedBlock(Groups block, auto& indices, Locate locate) : block_(block) {
-        for (std::size_t i = 0; i < block.count() / 2; ++i) {
-            pairs_[i] = locate(indices.template take<float8>());
+        for (std::size_t i = 0; i < block.count() / groups_per_round; ++i) {
+            rounds_[i] = locate(indices.template take<Native>());
         }
-        if (block.count() % 2 != 0) odd_ = locate(indices.template take<float4>());
+        if (block.count() % groups_per_round != 0) rest_ = locate(indices.template take<float4>());
     }
 
     void sample_into(const auto& out, auto sample) const {
         produce(out.from(block_.first), {0, block_.count()}, [&]<class V>(std::size_t group) {
-            if constexpr (group_count<V> == 2) {
-                return sample(pairs_[group / 2]);
+            if constexpr (std::is_same_v<V, Native>) {
+                return sample(rounds_[group / groups_per_round]);
             } else {
-                return sample(odd_);
+                return sample(rest_);
             }
         });
     }
 
 private:
     Groups block_;
-    std::invoke_result_t<Locate, float8> pairs_[groups_per_block / 2];
-    std::invoke_result_t<Locate, float4> odd_;
+    std::invoke_result_t<Locate, Native> rounds_[groups_per_block / groups_per_round];
+    std::invoke_result_t<Locate, float4> rest_;
 };
 
 void produce_in_blocks(const auto& out, Groups groups, auto& indices, auto locate, auto sample) {

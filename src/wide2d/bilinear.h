@@ -4,7 +4,7 @@
 // the last bits of a point depend on the other three of its group, and never on the other group.
 #pragma once
 
-#include "wide2d/located.h"
+#include "core/gathers.h"
 #include "wide2d/runs.h"
 
 namespace unorm8_rgbx::BUILD {
@@ -88,11 +88,30 @@ Colours<V> bilinear_anywhere(Descriptor descriptor, V u, V v) {
     return bilinear_inside<Mode, R>(image, u, v, Texels<V>::at(x.first, y.first), x, y);
 }
 
+template <class V>
+struct BilinearPoints {
+    V u, v;
+    V wx, wy;  // these and `first` hold only if all points are interior
+    Texels<V> first;
+    bool all_interior;
+};
+
+template <Sampler S, class V>
+BilinearPoints<V> locate_bilinear(const Image& image, V x, V y) {
+    const Extent<V> width = image.extent<V>(0);
+    const Extent<V> height = image.extent<V>(1);
+    const V u = linear_position<S>(x, width.size);
+    const V v = linear_position<S>(y, height.size);
+    const V wx = interior_weight<S.address>(u, width.last);
+    const V wy = interior_weight<S.address>(v, height.last);
+    return {u, v, wx, wy, Texels<V>::at(u, v), all((wx > 0.0F) & (wy > 0.0F))};
+}
+
 template <AddressMode Mode, Runs R, class V>
-Colours<V> sample_bilinear(const Image& image, const Located<V>& points) {
+Colours<V> sample_bilinear(const Image& image, const BilinearPoints<V>& points) {
     const V u = points.u;
     const V v = points.v;
-    if (points.ordinary) [[likely]] {
+    if (points.all_interior) [[likely]] {
         return bilinear_inside<Mode, R>(image, u, v, points.first, interior_axis(u, points.wx),
                                         interior_axis(v, points.wy));
     }

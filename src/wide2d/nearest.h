@@ -1,13 +1,30 @@
 #pragma once
 
-#include "wide2d/located.h"
+#include "core/gathers.h"
 #include "wide2d/runs.h"
 
 namespace unorm8_rgbx::BUILD {
 
 template <class V>
-Colours<V> sample_nearest(const Image& image, const Located<V>& points) {
-    if (!points.ordinary) {
+struct NearestPoints {
+    V u, v;
+    Texels<V> first;
+    bool all_covered;
+};
+
+template <Sampler S, class V>
+NearestPoints<V> locate_nearest(const Image& image, V x, V y) {
+    const V width = image.extent<V>(0).size;
+    const V height = image.extent<V>(1).size;
+    const V u = nearest_position<S>(x, width);
+    const V v = nearest_position<S>(y, height);
+    return {u, v, Texels<V>::at(u, v),
+            S.address != AddressMode::clamp || all(covers(width, u) & covers(height, v))};
+}
+
+template <AddressMode Mode, class V>
+Colours<V> sample_nearest(const Image& image, const NearestPoints<V>& points) {
+    if (Mode == AddressMode::clamp && !points.all_covered) {
         const Ints<V> covered =
             covers(image.extent<V>(0).size, points.u) & covers(image.extent<V>(1).size, points.v);
         if (!any(covered)) return border_colour<V>();

@@ -7,12 +7,23 @@
 
 namespace unorm8_rgbx::BUILD {
 
-template <Sampler S, Runs R = Runs::taken, class V>
-Colours<V> sample_2d(const Image& image, const Located<V>& points) {
+// A read has two steps: it locates its points, which is arithmetic, and then samples them. They are
+// apart so that the row reads can locate many points ahead.
+template <Sampler S, class V>
+auto locate(const Image& image, V x, V y) {
+    if constexpr (S.filter == Filter::linear) {
+        return locate_bilinear<S>(image, x, y);
+    } else {
+        return locate_nearest<S>(image, x, y);
+    }
+}
+
+template <Sampler S, Runs R = Runs::taken>
+auto sample_2d(const Image& image, const auto& points) {
     if constexpr (S.filter == Filter::linear) {
         return sample_bilinear<S.address, R>(image, points);
     } else {
-        return sample_nearest(image, points);
+        return sample_nearest<S.address>(image, points);
     }
 }
 
