@@ -127,33 +127,45 @@ inline int4 saturate(int4 a, int4 b, int4 c, int4 d) {
                                  _mm_packs_epi32(__m128i(c), __m128i(d))));
 }
 
-inline void store_twelve_bytes(Address to, int4 bytes) {
-    store_bytes(to, __m128i(bytes)[0]);
-    store_bytes(to + 8, bytes[2]);
-}
+// Whether a store of four pixels may also spoil the four bytes after them, which is faster.
+enum class Room { exact, spare };
 
-// RGBx RGBx RGBx RGBx, as the twelve bytes of four pixels.
-inline int4 pack_words(int4 words) {
 #ifdef __SSE4_1__
-    const __m128i control = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    return int4(_mm_shuffle_epi8(__m128i(words), control));
+template <Room R>
+void store_shuffled(Address to, int4 bytes, __m128i control) {
+    const __m128i pixels = _mm_shuffle_epi8(__m128i(bytes), control);
+    if constexpr (R == Room::spare) {
+        store_bytes(to, pixels);
+    } else {
+        store_bytes(to, pixels[0]);
+        store_bytes(to + 8, int4(pixels)[2]);
+    }
+}
+#endif
+
+// RGBx RGBx RGBx RGBx, as four pixels.
+template <Room R>
+void store_words(Address to, int4 words) {
+#ifdef __SSE4_1__
+    store_shuffled<R>(to, words, _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0, 0, 0, 0));
 #else
-    // RGBRGB.. RGBRGB.., then the gap between the two closes.
-    const __m128i pairs = __m128i(words & int4{0xFFFFFF, 0, 0xFFFFFF, 0}) |
-                          _mm_srli_epi64(__m128i(words & int4{0, 0xFFFFFF, 0, 0xFFFFFF}), 8);
-    return int4(_mm_move_epi64(pairs) | _mm_slli_si128(_mm_srli_si128(pairs, 8), 6));
+    // Each store replaces the top byte of the one before.
+    store_bytes(to, lane(words, 0));
+    store_bytes(to + 3, lane(words, 1));
+    store_bytes(to + 6, lane(words, 2));
+    R == Room::spare ? store_bytes(to + 9, lane(words, 3)) : store_pixel(to + 9, lane(words, 3));
 #endif
 }
 
-// RRRR GGGG BBBB xxxx, as the twelve bytes of four pixels.
-inline int4 pack_channels(int4 channels) {
-    const auto bytes = __m128i(channels);
+// RRRR GGGG BBBB xxxx, as four pixels.
+template <Room R>
+void store_channels(Address to, int4 channels) {
 #ifdef __SSE4_1__
-    const __m128i control = _mm_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1);
-    return int4(_mm_shuffle_epi8(bytes, control));
+    store_shuffled<R>(to, channels,
+                      _mm_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, 0, 0, 0, 0));
 #else
-    const __m128i rb_gx = _mm_unpacklo_epi8(bytes, _mm_srli_si128(bytes, 8));
-    return pack_words(int4(_mm_unpacklo_epi8(rb_gx, _mm_srli_si128(rb_gx, 8))));
+    const auto zip = [](__m128i v) { return _mm_unpacklo_epi8(v, _mm_unpackhi_epi64(v, v)); };
+    store_words<R>(to, int4(zip(zip(__m128i(channels)))));
 #endif
 }
 

@@ -31,20 +31,20 @@ inline void store_saturated(Address to, int4 colour) {
 }
 
 // Four pixels from four colours, or from the channels R, G and B and a fourth value that is unused.
-template <Arrangement A>
-int4 pack_group(int4 v0, int4 v1, int4 v2, int4 v3) {
-    return A == Arrangement::plain ? pack_words(saturate(v0, v1, v2, v3))
-                                   : pack_channels(saturate(v0, v1, v2, v2));
+template <Arrangement A, Room R>
+void store_groups(Address to, int4 v0, int4 v1, int4 v2, int4 v3) {
+    if constexpr (A == Arrangement::plain) {
+        store_words<R>(to, saturate(v0, v1, v2, v3));
+    } else {
+        store_channels<R>(to, saturate(v0, v1, v2, v2));
+    }
 }
 
-struct TwoGroups {
-    int4 front, back;
-};
-
-template <Arrangement A>
-TwoGroups pack_two_groups(int8 v0, int8 v1, int8 v2, int8 v3) {
-    return {pack_group<A>(low(v0), low(v1), low(v2), low(v3)),
-            pack_group<A>(high(v0), high(v1), high(v2), high(v3))};
+// The second group mends what the first spoils.
+template <Arrangement A, Room R>
+void store_groups(Address to, int8 v0, int8 v1, int8 v2, int8 v3) {
+    store_groups<A, Room::spare>(to, low(v0), low(v1), low(v2), low(v3));
+    store_groups<A, R>(to + 4 * pixel_pitch, high(v0), high(v1), high(v2), high(v3));
 }
 
 inline int4 signed_channels(Descriptor image, float4 colour) { return Quantiser(image)(colour); }
@@ -65,68 +65,55 @@ void write_pixel(auto colour, Descriptor image, auto at) {
     store_saturated(pixel_address(image, at), signed_channels(image, colour));
 }
 
-template <Arrangement A>
-void write4(float4 v0, float4 v1, float4 v2, float4 v3, Descriptor image, Int2 at) {
+template <Arrangement A, class V>
+void write_wide(V v0, V v1, V v2, V v3, Descriptor image, Int2 at) {
     const Quantiser quantise(image);
-    store_twelve_bytes(pixel_address(image, at),
-                       pack_group<A>(quantise(v0), quantise(v1), quantise(v2), quantise(v3)));
+    store_groups<A, Room::exact>(pixel_address(image, at), quantise(v0), quantise(v1), quantise(v2),
+                                 quantise(v3));
 }
 
-template <Arrangement A>
-void write8(float8 v0, float8 v1, float8 v2, float8 v3, Descriptor image, Int2 at) {
-    const Quantiser quantise(image);
-    const TwoGroups groups =
-        pack_two_groups<A>(quantise(v0), quantise(v1), quantise(v2), quantise(v3));
-    const Address to = pixel_address(image, at);
-    store_twelve_bytes(to, groups.front);
-    store_twelve_bytes(to + 4 * pixel_pitch, groups.back);
-}
-
-// The sources of the row writes. Each packs the pixels from number `i` on.
+// The sources of the row writes. Each stores a vector's worth of pixels from number `i` on, or
+// yields that pixel alone.
 
 struct PixelSource {
     Quantiser quantise;
     const float4* pixels;
 
-    [[nodiscard]] TwoGroups eight(std::size_t i) const { return {four(i), four(i + 4)}; }
-
-    [[nodiscard]] int4 four(std::size_t i) const {
+    template <class V, Room R>
+    void store_from(std::size_t i, Address to) const {
         const auto* const first = reinterpret_cast<const float*>(pixels + i);
-        const int8 front = quantise(load<float8>(first));
-        const int8 back = quantise(load<float8>(first + 8));
-        return pack_group<Arrangement::plain>(low(front), high(front), low(back), high(back));
+        for (std::size_t g = 0; g < group_count<V>; ++g) {
+            const int8 front = quantise(load<float8>(first + 16 * g));
+            const int8 back = quantise(load<float8>(first + 16 * g + 8));
+            store_groups<Arrangement::plain, R>(to + 4 * g * pixel_pitch, low(front), high(front),
+                                                low(back), high(back));
+        }
     }
 
-    [[nodiscard]] int4 one(std::size_t i) const { return quantise(pixels[i]); }
+    [[nodiscard]] int4 pixel(std::size_t i) const { return quantise(pixels[i]); }
 };
 
 struct PlaneSource {
     Quantiser quantise;
     const float *r, *g, *b;
 
-    [[nodiscard]] TwoGroups eight(std::size_t i) const {
-        const auto from = [&](const float* plane) { return quantise(load<float8>(plane + i)); };
-        return pack_two_groups<Arrangement::transposed>(from(r), from(g), from(b), int8{});
+    template <class V, Room R>
+    void store_from(std::size_t i, Address to) const {
+        const auto from = [&](const float* plane) { return quantise(load<V>(plane + i)); };
+        store_groups<Arrangement::transposed, R>(to, from(r), from(g), from(b), Ints<V>{});
     }
 
-    [[nodiscard]] int4 four(std::size_t i) const {
-        const auto from = [&](const float* plane) { return quantise(load<float4>(plane + i)); };
-        return pack_group<Arrangement::transposed>(from(r), from(g), from(b), int4{});
-    }
-
-    [[nodiscard]] int4 one(std::size_t i) const { return quantise(float4{r[i], g[i], b[i]}); }
+    [[nodiscard]] int4 pixel(std::size_t i) const { return quantise(float4{r[i], g[i], b[i]}); }
 };
 
 int write_run(Address to, std::size_t count, const auto& source) {
     std::size_t i = 0;
-    // While two more pixels follow, a group is stored as sixteen bytes; they replace the last four.
-    for (; i + 10 <= count; i += 8) {
-        const TwoGroups groups = source.eight(i);
-        store_bytes(to + i * pixel_pitch, groups.front);
-        store_bytes(to + (i + 4) * pixel_pitch, groups.back);
-    }
-    for (; i + 4 <= count; i += 4) store_twelve_bytes(to + i * pixel_pitch, source.four(i));
-    for (; i < count; ++i) store_saturated(to + i * pixel_pitch, source.one(i));
+    // There is room to spare while two more pixels follow.
+    for (; i + 10 <= count; i += 8)
+        source.template store_from<float8, Room::spare>(i, to + i * pixel_pitch);
+    for (; i + 4 <= count; i += 4)
+        source.template store_from<float4, Room::exact>(i, to + i * pixel_pitch);
+    for (; i < count; ++i) store_saturated(to + i * pixel_pitch, source.pixel(i));
     return 1;
 }
 

@@ -46,8 +46,8 @@
     BLOCK(FLOAT_SAMPLERS, float_coordinates, layout, read8_2d_ff,      Read8,     read_wide_2d, layout) \
     BLOCK(FLOAT_SAMPLERS, float_coordinates, layout, read4_3d_ff,      Read4In3d, read_wide_3d, layout) \
     BLOCK(FLOAT_SAMPLERS, float_coordinates, layout, read_array_2d_ff, RowRead,   read_row,     layout) \
-    FIXED(layout, write4_2d_fi,      _clamp_none, Write4,   write4<layout>) \
-    FIXED(layout, write8_2d_fi,      _clamp_none, Write8,   write8<layout>) \
+    FIXED(layout, write4_2d_fi,      _clamp_none, Write4,   write_wide<layout>) \
+    FIXED(layout, write8_2d_fi,      _clamp_none, Write8,   write_wide<layout>) \
     FIXED(layout, write_array_2d_fi, _clamp_none, RowWrite, write_row)
 
 #define INTEGER_COORDINATE_READS(BLOCK, types, Signature, Colour) \
