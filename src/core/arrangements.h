@@ -102,4 +102,7 @@ Eight arrange(const Colours<float8>& colours) {
     return result;
 }
 
+template <Arrangement A>
+inline constexpr auto arranged = [](const auto& colours) { return arrange<A>(colours); };
+
 }  // namespace unorm8_rgbx::BUILD

@@ -28,6 +28,11 @@ auto each_channel(auto f, const Colours<V>&... x) {
     return Colours<decltype(f(x.alpha...))>{each_channel(f, x.rgb...), f(x.alpha...)};
 }
 
+// Each path of a wide read hands its colours to `deliver` instead of returning them: were the paths
+// to meet first, channels that lie side by side in a register would be split and joined again. This
+// is `deliver` for callers that do want them returned.
+inline constexpr auto as_colours = [](const auto& colours) { return colours; };
+
 template <class V>
 Colours<V> border_colour() {
     return {{V{}, V{}, V{}}, V{}};

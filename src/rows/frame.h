@@ -12,7 +12,7 @@ void sample_line(const Run& run, const auto& out, Groups groups, auto indices) {
     const Image image(run.image);
     produce_in_blocks(
         out, groups, indices, [&](auto t) { return locate<S>(image, run.x(t), run.y(t)); },
-        [&](const auto& points) { return sample_2d<S, R>(image, points); });
+        [&](const auto& points) { return sample_2d<S, R>(image, points, as_colours); });
 }
 
 template <Sampler S, Arrangement A>

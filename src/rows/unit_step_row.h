@@ -89,7 +89,7 @@ std::size_t consecutive_groups(const Run& run, auto out, const auto& walk, std::
 
 template <Sampler S>
 OUT_OF_LINE Colours<float4> straddling_group(Descriptor image, float4 x, float4 y) {
-    return read_2d<S>(image, x, y);
+    return read_2d<S>(image, x, y, as_colours);
 }
 
 template <Sampler S, Arrangement A>

@@ -46,26 +46,30 @@ Colours<V> blend_runs(auto form, const Image& image, const Texels<V>& first, con
 
 // Chooses the path for points whose texels all lie in the image.
 template <AddressMode Mode, Runs R, class V>
-Colours<V> bilinear_inside(const Image& image, V u, V v, const Texels<V>& first, const Axis<V>& x,
-                           const Axis<V>& y) {
+auto bilinear_inside(const Image& image, V u, V v, const Texels<V>& first, const Axis<V>& x,
+                     const Axis<V>& y, auto deliver) {
     if (R == Runs::taken && may_hold_run(first)) {
         const Ints<V> shared_rows = advances_by<0>(y);
         if (all(shared_rows & advances_by<1>(x))) {
             if (x.spacing == Spacing::adjacent) {
-                return blend_runs<unit_stride_pairs>(scaled_blend, image, first, x, y);
+                return deliver(blend_runs<unit_stride_pairs>(scaled_blend, image, first, x, y));
             }
             if (x.spacing == Spacing::collapsed) {
-                return blend_runs<run_of_four>(unblended, image, first, x, y);
+                return deliver(blend_runs<run_of_four>(unblended, image, first, x, y));
             }
         }
         Ints<V> stride_2 = shared_rows & advances_by<2>(x);
         if (x.spacing != Spacing::adjacent) stride_2 = stride_2 & (x.second > x.first);
-        if (all(stride_2)) return blend_runs<stride_2_pairs>(byte_unit_blend, image, first, x, y);
+        if (all(stride_2)) {
+            return deliver(blend_runs<stride_2_pairs>(byte_unit_blend, image, first, x, y));
+        }
         if constexpr (group_count<V> == 2) {
-            if (in_some_group(stride_2)) return bilinear_by_group<Mode>(image.descriptor, u, v);
+            if (in_some_group(stride_2)) {
+                return deliver(bilinear_by_group<Mode>(image.descriptor, u, v));
+            }
         }
     }
-    return texel_gather(image, first.addresses(image, image.data), x, y);
+    return deliver(texel_gather(image, first.addresses(image, image.data), x, y));
 }
 
 // Some point lies on a texel centre, at an edge or beyond it.
@@ -85,7 +89,7 @@ Colours<V> bilinear_anywhere(Descriptor descriptor, V u, V v) {
         }
         if (!all(clear_of_border)) return guarded_gather(image, image.data, V{} == V{}, x, y);
     }
-    return bilinear_inside<Mode, R>(image, u, v, Texels<V>::at(x.first, y.first), x, y);
+    return bilinear_inside<Mode, R>(image, u, v, Texels<V>::at(x.first, y.first), x, y, as_colours);
 }
 
 template <class V>
@@ -108,19 +112,19 @@ BilinearPoints<V> locate_bilinear(const Image& image, V x, V y) {
 }
 
 template <AddressMode Mode, Runs R, class V>
-Colours<V> sample_bilinear(const Image& image, const BilinearPoints<V>& points) {
+auto sample_bilinear(const Image& image, const BilinearPoints<V>& points, auto deliver) {
     const V u = points.u;
     const V v = points.v;
     if (points.all_interior) [[likely]] {
         return bilinear_inside<Mode, R>(image, u, v, points.first, interior_axis(u, points.wx),
-                                        interior_axis(v, points.wy));
+                                        interior_axis(v, points.wy), deliver);
     }
     if (Mode == AddressMode::clamp &&
         !any((touches(u, image.extent<V>(0).last) & touches(v, image.extent<V>(1).last)) |
              not_finite(u + v))) {
-        return border_colour<V>();
+        return deliver(border_colour<V>());
     }
-    return bilinear_anywhere<Mode, R>(image.descriptor, u, v);
+    return deliver(bilinear_anywhere<Mode, R>(image.descriptor, u, v));
 }
 
 }  // namespace unorm8_rgbx::BUILD

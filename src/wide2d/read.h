@@ -18,24 +18,24 @@ auto locate(const Image& image, V x, V y) {
     }
 }
 
-template <Sampler S, Runs R = Runs::taken>
-auto sample_2d(const Image& image, const auto& points) {
+template <Sampler S, Runs R>
+auto sample_2d(const Image& image, const auto& points, auto deliver) {
     if constexpr (S.filter == Filter::linear) {
-        return sample_bilinear<S.address, R>(image, points);
+        return sample_bilinear<S.address, R>(image, points, deliver);
     } else {
-        return sample_nearest<S.address>(image, points);
+        return deliver(sample_nearest<S.address>(image, points));
     }
 }
 
 template <Sampler S, class V>
-Colours<V> read_2d(Descriptor descriptor, V x, V y) {
+auto read_2d(Descriptor descriptor, V x, V y, auto deliver) {
     const Image image(descriptor);
-    return sample_2d<S>(image, locate<S>(image, x, y));
+    return sample_2d<S, Runs::taken>(image, locate<S>(image, x, y), deliver);
 }
 
 template <Sampler S, Arrangement A, class V>
 auto read_wide_2d(Descriptor image, V x, V y) {
-    return arrange<A>(read_2d<S>(image, x, y));
+    return read_2d<S>(image, x, y, arranged<A>);
 }
 
 }  // namespace unorm8_rgbx::BUILD

@@ -75,8 +75,8 @@ OUT_OF_LINE Colours<float4> trilinear_anywhere(Descriptor descriptor, float4 u, 
     return trilinear_gather(image, Texels<float4>::at(x.first, y.first), z.first, x, y, z);
 }
 
-template <Sampler S>
-Colours<float4> sample_trilinear(const Image& image, float4 x, float4 y, float4 z) {
+template <Sampler S, Arrangement A>
+Four read_trilinear(const Image& image, float4 x, float4 y, float4 z) {
     const auto extent = [&](int axis) { return image.extent<float4>(axis); };
     const float4 u = linear_position<S>(x, extent(0).size);
     const float4 v = linear_position<S>(y, extent(1).size);
@@ -85,16 +85,16 @@ Colours<float4> sample_trilinear(const Image& image, float4 x, float4 y, float4 
     const float4 wy = interior_weight<S.address>(v, extent(1).last);
     const float4 wz = interior_weight<S.address>(w, extent(2).last);
     if (all((wx > 0.0F) & (wy > 0.0F) & (wz > 0.0F))) [[likely]] {
-        return trilinear_gather(image, Texels<float4>::at(u, v), w, interior_axis(u, wx),
-                                interior_axis(v, wy), interior_axis(w, wz));
+        return arrange<A>(trilinear_gather(image, Texels<float4>::at(u, v), w, interior_axis(u, wx),
+                                           interior_axis(v, wy), interior_axis(w, wz)));
     }
-    return trilinear_anywhere<S.address>(image.descriptor, u, v, w);
+    return arrange<A>(trilinear_anywhere<S.address>(image.descriptor, u, v, w));
 }
 
 template <Sampler S, Arrangement A>
 Four read_wide_3d(Descriptor image, float4 x, float4 y, float4 z) {
     if constexpr (S.filter == Filter::linear) {
-        return arrange<A>(sample_trilinear<S>(Image(image), x, y, z));
+        return read_trilinear<S, A>(Image(image), x, y, z);
     } else {
         return arrange<A>(sample_nearest_3d<S>(Image(image), x, y, z));
     }
