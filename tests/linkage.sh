@@ -14,15 +14,20 @@ expect_none() {
     status=1
 }
 
+# Assignments, so that a tool that fails ends the script.
+exports=$(nm -D --defined-only -j "$library")
+imports=$(nm -D --undefined-only -j "$library")
+dynamic=$(readelf -d "$library")
+sections=$(size -A "$library")
+symbols=$(nm --defined-only "$@")
+
 expect_none "The exports differ from the six tables" "$(
-    diff <(printf '%s\n' __FunctionTable{,Transposed}_{SSE3,SSE41,AVX10} | sort) \
-        <(nm -D --defined-only -j "$library" | sort))"
-expect_none "Unexpected imports" "$(
-    nm -D --undefined-only -j "$library" | grep -vE '^(memset|memcpy|__stack_chk_fail)(@|$)')"
+    diff <(printf '%s\n' __FunctionTable{,Transposed}_{SSE3,SSE41,AVX10} | sort) <(sort <<<"$exports"))"
+expect_none "Unexpected imports" "$(grep -vE '^(memset|memcpy|__stack_chk_fail)(@|$)' <<<"$imports")"
 expect_none "Dependencies, initialisation or relocated code" "$(
-    readelf -d "$library" | grep -E 'NEEDED|INIT|FINI|TEXTREL' | grep -v 'libc\.so')"
-expect_none "Writable state" "$(size -A "$library" | awk '$1 ~ /^\.t?(data|bss)$/ && $2 > 0')"
+    grep -E 'NEEDED|INIT|FINI|TEXTREL' <<<"$dynamic" | grep -v 'libc\.so')"
+expect_none "Writable state" "$(awk '$1 ~ /^\.t?(data|bss)$/ && $2 > 0' <<<"$sections")"
 expect_none "Weak functions that several builds define" "$(
-    nm --defined-only "$@" | awk '$2 == "W" { print $3 }' | sort | uniq -d)"
+    awk '$2 == "W" { print $3 }' <<<"$symbols" | sort | uniq -d)"
 
 exit $status

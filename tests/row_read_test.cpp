@@ -198,6 +198,10 @@ TEST_P(RowReads, LinesAtTheLimitsOfEachPath) {
         {linear_edge, {{nan, 1.7F}, {1, 0}, 0, 8}},
         {linear_edge, {{2.3F, 1.7F}, {0.5F, nan}, 0, 8}},
         {linear_edge, {{2.3F, 1.7F}, {infinity, 0}, -2, 12}},
+        // Enlarging over several blocks, both ways; halving with a weight that integers can hold.
+        {linear_edge, {{-3.3F, 1.7F}, {0.9F, 0}, 0, 300}},
+        {linear_border, {{40.3F, 1.5F}, {-0.15F, 0}, 0, 300}},
+        {linear_edge, {{3.0078125F, 1.7F}, {2, 0}, 0, 44}},
         // Steps and columns that overflow 32 bits.
         {linear_edge, {{5.3F, 1.7F}, {1431655808.0F, 0}, 0, 12}},
         {linear_edge, {{5.3F, 1.7F}, {65536, 0}, 65536, 12}},
@@ -228,7 +232,9 @@ TEST_P(RowReads, NoLineAtAllLeavesTheImageOrTheOutput) {
                 std::size_t(inputs.integer(0, 40))};
             if (trial % 2 == 0) line.origin[0] -= line.step[0] * float(line.start);
             for (const float4 colour : read(image.descriptor(), sampler, line)) {
-                ASSERT_FALSE(colour[0] > 1.01F || colour[3] > 1.01F) << describe(sampler, line);
+                for (const int c : {0, 1, 2, 3}) {
+                    ASSERT_FALSE(colour[c] > 1.01F) << describe(sampler, line);
+                }
             }
         }
     }

@@ -146,7 +146,9 @@ TEST_P(Tables, SharesNoRoutineWithAnotherBuild) {
     const std::set own(slots.begin(), slots.end());
     for (const host::Build build : host::all_builds) {
         if (build == tables.build) continue;
-        for (const Routine routine : library().tables(build).transposed.slots) {
+        const auto& other = library().tables(build);
+        for (const Routine routine :
+             is_plain() ? std::span<const Routine>(other.plain.slots) : other.transposed.slots) {
             ASSERT_FALSE(own.contains(routine));
         }
     }

@@ -99,6 +99,7 @@ inline int4 widen(std::uint32_t word) {
 // The words of the pixels that begin at four offsets into a window of 12 to 16 bytes.
 template <int Length, int... Offset>
 int4 pick_pixels(Address window) {
+    static_assert(Length >= 12 && Length <= 16);
 #ifdef __SSE4_1__
     // A short window is loaded as its first eight bytes and its last eight.
     constexpr auto at = [](int byte) { return byte < 8 ? byte : byte + 16 - Length; };

@@ -14,6 +14,16 @@
 
 namespace unorm8_rgbx::BUILD {
 
+template <class T>
+T lesser(T a, T b) {
+    return a < b ? a : b;
+}
+
+template <class T>
+T greater(T a, T b) {
+    return a > b ? a : b;
+}
+
 template <class V>
 using Ints = decltype(as_ints(V{}));
 
@@ -81,6 +91,11 @@ V load_unaligned(const float* from) {
 inline void store_unaligned(float* to, float8 v) { __builtin_memcpy(to, &v, sizeof v); }
 
 inline void store(float* to, float4 v) { _mm_store_ps(to, v); }
+
+template <class V>
+Ints<V> every_lane() {
+    return V{} == V{};
+}
 
 template <class Mask>
 bool all(Mask mask) {

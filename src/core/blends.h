@@ -33,7 +33,8 @@ inline Colours<float4> blend_halves(const Colours<float8>& both, float4 weight) 
     return {blend_halves(both.rgb, weight), blend_halves(both.alpha, weight)};
 }
 
-// The three ways from the texels of one row to its value. The two blends differ in the last bits.
+// Forms for `blend_rows`: from the texels of one row to its value. The two blends differ in the
+// last bits.
 
 inline constexpr auto unblended = [](auto words, auto /*weight*/, Scale scale) {
     return scaled_texels(words, scale);

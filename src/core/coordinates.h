@@ -42,6 +42,11 @@ Ints<V> covers(V size, V position) {
     return (position >= 0.0F) & (position < size);
 }
 
+template <class V>
+Ints<V> covers(const Image& image, V u, V v) {
+    return covers(image.extent<V>(0).size, u) & covers(image.extent<V>(1).size, v);
+}
+
 // Linear filtering.
 
 // Measured from the centre of texel 0, so that whole values are texel centres.
@@ -82,6 +87,11 @@ Ints<V> inside(V position, V last) {
 template <class V>
 Ints<V> touches(V position, V last) {
     return (position > -1.0F) & (position < last + 1.0F);
+}
+
+template <class V>
+Ints<V> touches(const Image& image, V u, V v) {
+    return touches(u, image.extent<V>(0).last) & touches(v, image.extent<V>(1).last);
 }
 
 // Most positions are interior: strictly between two texels of the image, where the address mode has

@@ -1,4 +1,4 @@
-// Sampling points that lie anywhere, each from addresses of its own. `planes` is the address of
+// Sampling points that lie anywhere, each from addresses of its own. `slices` is the address of
 // pixel (0, 0): one for all points of a 2D image, one for each point of a 3D image.
 #pragma once
 
@@ -9,13 +9,13 @@ namespace unorm8_rgbx::BUILD {
 
 // The column and row of one texel for each point.
 template <class V>
-struct Texels {
+struct TexelIndices {
     Ints<V> column, row;
 
-    static Texels at(V u, V v) { return {truncate_to_int(u), truncate_to_int(v)}; }
+    static TexelIndices at(V u, V v) { return {truncate_to_int(u), truncate_to_int(v)}; }
 
-    [[nodiscard]] Addresses<V> addresses(const Image& image, const auto& planes) const {
-        return offsets(column, pixel_pitch) + offsets(row, image.row_pitch) + planes;
+    [[nodiscard]] Addresses<V> addresses(const Image& image, const auto& slices) const {
+        return offsets(column, pixel_pitch) + offsets(row, image.row_pitch) + slices;
     }
 };
 
@@ -64,14 +64,14 @@ Colours<V> texel_gather(const Image& image, const Addresses<V>& top, const Axis<
             gathered_alpha<V>(image.scale)};
 }
 
-// Texels outside the image, and all those of lanes not in `plane_inside`, are the border colour.
+// Texels outside the image, and all those of lanes not in `slice_inside`, are the border colour.
 template <class V>
-Colours<V> guarded_gather(const Image& image, const auto& planes, Ints<V> plane_inside,
+Colours<V> guarded_gather(const Image& image, const auto& slices, Ints<V> slice_inside,
                           const Axis<V>& x, const Axis<V>& y) {
     const auto row_value = [&](V row) {
-        const Ints<V> row_inside = plane_inside & inside(row, image.extent<V>(1).last);
+        const Ints<V> row_inside = slice_inside & inside(row, image.extent<V>(1).last);
         const auto corner = [&](V column) {
-            return guarded_nearest_gather(Texels<V>::at(column, row).addresses(image, planes),
+            return guarded_nearest_gather(TexelIndices<V>::at(column, row).addresses(image, slices),
                                           row_inside & inside(column, image.extent<V>(0).last),
                                           image.scale);
         };

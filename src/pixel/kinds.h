@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/coordinates.h"
+#include "builds/lanes.h"
 
 namespace unorm8_rgbx::BUILD {
 

@@ -87,7 +87,8 @@ OUT_OF_LINE float4 filter_anywhere(Descriptor image, float4 position, Address ba
     return with_alpha_one(filter<top_axis, RowForm::texel_pair>(image, cell, base));
 }
 
-// The address of pixel 0 of the row, layer or image that is filtered.
+// The address of pixel 0 of the row, layer or image that is filtered. The 1D block is mostly 2D
+// routines, which take a row from y; its own routines do too, so that the whole block agrees.
 template <ImageKind K>
 Address filter_base(Descriptor image, float4 coordinate, float4 position) {
     if constexpr (K == ImageKind::image_1d) {
@@ -108,15 +109,6 @@ float4 read_linear(Descriptor image, float4 coordinate) {
             image, interior_cell(image, position, weight), base));
     }
     return filter_anywhere<S.address, K>(image, position, base);
-}
-
-template <Sampler S, ImageKind K>
-float4 read_pixel(Descriptor image, float4 coordinate) {
-    if constexpr (S.filter == Filter::linear) {
-        return read_linear<S, K>(image, coordinate);
-    } else {
-        return read_nearest<S, K, float4>(image, coordinate);
-    }
 }
 
 }  // namespace unorm8_rgbx::BUILD

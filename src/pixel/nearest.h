@@ -3,6 +3,7 @@
 
 #include <type_traits>
 
+#include "core/coordinates.h"
 #include "pixel/kinds.h"
 
 namespace unorm8_rgbx::BUILD {

@@ -106,7 +106,7 @@ struct PlaneSource {
     [[nodiscard]] int4 pixel(std::size_t i) const { return quantise(float4{r[i], g[i], b[i]}); }
 };
 
-int write_run(Address to, std::size_t count, const auto& source) {
+int write_pixels(Address to, std::size_t count, const auto& source) {
     std::size_t i = 0;
     // There is room to spare while two more pixels follow.
     for (; i + 10 <= count; i += 8)
@@ -119,12 +119,12 @@ int write_run(Address to, std::size_t count, const auto& source) {
 
 inline int write_row(Descriptor image, std::intptr_t x, std::intptr_t y, std::size_t count,
                      const float4* pixels) {
-    return write_run(pixel_address(image, x, y), count, PixelSource{Quantiser(image), pixels});
+    return write_pixels(pixel_address(image, x, y), count, PixelSource{Quantiser(image), pixels});
 }
 
 inline int write_row(Descriptor image, std::intptr_t x, std::intptr_t y, std::size_t count,
                      const float* r, const float* g, const float* b) {
-    return write_run(pixel_address(image, x, y), count, PlaneSource{Quantiser(image), r, g, b});
+    return write_pixels(pixel_address(image, x, y), count, PlaneSource{Quantiser(image), r, g, b});
 }
 
 // A host may call this slot, but no arguments are defined for it.
@@ -132,8 +132,7 @@ inline int write8_row() { return 1; }
 
 inline void convert_pixel(const float* colour, std::uint8_t* pixel, const void* write_constants) {
     const Quantiser quantise(static_cast<const float4*>(write_constants));
-    store_saturated(reinterpret_cast<Address>(pixel),
-                    quantise(load_bytes<float4>(reinterpret_cast<Address>(colour))));
+    store_saturated(reinterpret_cast<Address>(pixel), quantise(load_unaligned<float4>(colour)));
 }
 
 }  // namespace unorm8_rgbx::BUILD

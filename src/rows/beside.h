@@ -1,13 +1,14 @@
-// All that tells the bilinear clamp-to-edge rows from the clamp-to-border rows is what lies beside
-// the image: a copy of the edge, or the border colour.
+// The groups of bilinear rows that lie across an edge of the image or beside it, where there is a
+// copy of the edge or the border colour.
 #pragma once
 
 #include "rows/frame.h"
 #include "rows/placement.h"
+#include "unorm8_rgbx/signatures.h"
 
 namespace unorm8_rgbx::BUILD {
 
-// The single-pixel reads that the rows call. The first is in no table.
+// The single-pixel routines that the rows call by name, as a host could. The first is in no table.
 extern "C" {
 ReadFF ROUTINE_NAME(read_2d_ff_unnormalized_linear_clamp_edge);
 ReadFF ROUTINE_NAME(read_2d_ff_unnormalized_linear_clamp_edge_transposed);
@@ -42,11 +43,12 @@ void fill_beside(const Run& run, Output<A> out, Groups groups) {
 // The four-wide read takes its weights from each point's own coordinate, not from the origin.
 template <AddressMode Mode, Arrangement A>
 OUT_OF_LINE void four_wide_reads(Run run, Output<A> out, Groups groups) {
-    sample_line<bilinear<Mode>, Runs::taken>(run, out, groups, FreshIndices(run, groups.first));
+    sample_line<bilinear<Mode>, TexelRuns::taken>(run, out, groups,
+                                                  FreshIndices(run, groups.first));
 }
 
 template <AddressMode Mode, Arrangement A>
-void straddling_groups(const Run& run, Output<A> out, Groups groups) {
+void store_straddling_groups(const Run& run, Output<A> out, Groups groups) {
     if (groups.count() > 0) four_wide_reads<Mode>(run, out, groups);
 }
 
@@ -68,10 +70,10 @@ OUT_OF_LINE Colours<float4> edge_column_group(Descriptor descriptor, UniformAxis
     const Axis<float4> columns = axis_of(x, 0);
     const Axis<float4> rows = axis_of(y, 1);
     if constexpr (Mode == AddressMode::clamp) {
-        return guarded_gather(image, image.data, ~int4{}, columns, rows);
+        return guarded_gather(image, image.data, every_lane<float4>(), columns, rows);
     } else {
         return texel_gather(
-            image, Texels<float4>::at(columns.first, rows.first).addresses(image, image.data),
+            image, TexelIndices<float4>::at(columns.first, rows.first).addresses(image, image.data),
             columns, rows);
     }
 }

@@ -4,14 +4,10 @@
 
 #include "builds/look_up.h"
 #include "core/coordinates.h"
+#include "rows/placement.h"
 #include "rows/texel_strip.h"
 
 namespace unorm8_rgbx::BUILD {
-
-struct RowPair {
-    Address top, bottom;  // pixel 0 of each; one row twice if the weight is 0
-    float weight;
-};
 
 // Such a run uses every column that it passes, and the points of a group begin on four neighbouring
 // columns at most. The bound leaves room for the rounding of x.
@@ -26,7 +22,7 @@ inline bool enlarges(const Run& run) {
 inline Groups groups_inside(const Run& run) {
     const float4 last = broadcast<0>(to_float(run.image->max_index));
     const auto is_inside = [&](std::size_t group) {
-        return all(inside(run.x(run.indices(group)) - 0.5F, last));
+        return all(inside(run.u(run.indices(group)), last));
     };
     Groups groups = run.groups();
     while (groups.count() > 0 && !is_inside(groups.first)) ++groups.first;
@@ -40,8 +36,8 @@ struct Columns {
 };
 
 inline Columns columns_used(const Run& run, Groups groups) {
-    const float from = run.point(4 * groups.first)[0] - 0.5F;
-    const float to = run.point(4 * groups.end - 1)[0] - 0.5F;
+    const float from = run.u(float(run.index(4 * groups.first)));
+    const float to = run.u(float(run.index(4 * groups.end - 1)));
     const auto first = std::int32_t(lesser(from, to));
     auto last = std::int32_t(greater(from, to));
     if (float(last) < greater(from, to)) ++last;
@@ -73,11 +69,11 @@ template <Arrangement A>
 OUT_OF_LINE void enlarge_along_rows(Run run, Output<A> out, RowPair rows, Groups groups) {
     const float leftmost_lane = run.step[0] < 0.0F ? 3.0F : 0.0F;
     const auto locate = [&]<class V>(V t) {
-        return LocatedInStrip<V>::at(run.x(t) - 0.5F, leftmost_lane);
+        return LocatedInStrip<V>::at(run.u(t), leftmost_lane);
     };
     const Scale scale = Image(run.image).scale;
     IndexVector indices(run, groups.first);
-    with_row_count(rows.weight, [&](auto one_row) {
+    with_one_row_or_two(rows.weight, [&](auto one_row) {
         TexelStrip<one_row.value> strip;
         for_each_block(groups, [&](Groups block) {
             const Columns columns = columns_used(run, block);

@@ -4,6 +4,7 @@
 
 #include "rows/beside.h"
 #include "rows/enlargement.h"
+#include "wide2d/bilinear.h"
 
 namespace unorm8_rgbx::BUILD {
 
@@ -20,7 +21,7 @@ OUT_OF_LINE void gather_along_rows(Run run, Output<A> out, RowPair rows, Groups 
     const Image image(run.image);
     IndexVector indices(run, groups.first);
     const auto locate_x = [&]<class V>(V t) {
-        const V u = run.x(t) - 0.5F;
+        const V u = run.u(t);
         const V weight = interior_weight<Mode>(u, image.extent<V>(0).last);
         return LocatedInRow<V>{u, weight, truncate_to_int(u), all(weight > 0.0F)};
     };
@@ -37,7 +38,8 @@ OUT_OF_LINE void gather_along_rows(Run run, Output<A> out, RowPair rows, Groups 
             return gather(points.column, interior_axis(u, points.weight));
         if (all(inside(u, last))) return gather(points.column, split(u));
         if (Mode == AddressMode::clamp && !any(touches(u, last))) return border_colour<V>();
-        return bilinear_anywhere<Mode, Runs::ignored>(run.image, u, splat<V>(run.origin[1] - 0.5F));
+        return bilinear_anywhere<Mode, TexelRuns::ignored>(run.image, u,
+                                                           splat<V>(run.origin_position()[1]));
     });
 }
 

@@ -1,13 +1,13 @@
 // The row read frame: every group gets what the four-wide read gives it.
 #pragma once
 
-#include "rows/run.h"
+#include "rows/produce.h"
 #include "wide2d/read.h"
 
 namespace unorm8_rgbx::BUILD {
 
 // Samples groups whose points each have coordinates of their own.
-template <Sampler S, Runs R>
+template <Sampler S, TexelRuns R>
 void sample_line(const Run& run, const auto& out, Groups groups, auto indices) {
     const Image image(run.image);
     produce_in_blocks(
@@ -18,7 +18,7 @@ void sample_line(const Run& run, const auto& out, Groups groups, auto indices) {
 template <Sampler S, Arrangement A>
 void row_read_frame(const Run& run, Output<A> out) {
     if (run.group_count() > 0)
-        sample_line<S, Runs::taken>(run, out, run.groups(), IndexVector(run));
+        sample_line<S, TexelRuns::taken>(run, out, run.groups(), IndexVector(run));
 }
 
 }  // namespace unorm8_rgbx::BUILD

@@ -11,10 +11,7 @@ inline std::size_t leading_zero_groups(const Run& run, const Image& image, Index
     std::size_t group = 0;
     for (; group < run.group_count(); ++group, indices.take<float4>()) {
         const float4 t = indices.peek();
-        if (any(touches(run.x(t) - 0.5F, image.extent<float4>(0).last) &
-                touches(run.y(t) - 0.5F, image.extent<float4>(1).last))) {
-            break;
-        }
+        if (any(touches(image, run.u(t), run.v(t)))) break;
     }
     return group;
 }
@@ -28,7 +25,7 @@ OUT_OF_LINE void general_path(Run run, Output<A> out) {
         sampled.first = leading_zero_groups(run, image, indices);
         zero_groups(out, {0, sampled.first});
     }
-    sample_line<bilinear<Mode>, Runs::ignored>(run, out, sampled, indices);
+    sample_line<bilinear<Mode>, TexelRuns::ignored>(run, out, sampled, indices);
 }
 
 }  // namespace unorm8_rgbx::BUILD

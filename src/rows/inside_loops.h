@@ -21,7 +21,7 @@ struct Stretch {
 
 // `fetch<V>(address)` loads one row's texels for the points from there on.
 void blend_stretch(const Stretch& s, const auto& out, Groups groups, auto form, auto fetch) {
-    with_row_count(s.wy, [&](auto one_row) {
+    with_one_row_or_two(s.wy, [&](auto one_row) {
         produce(out, groups, [&]<class V>(std::size_t group) {
             const auto fetch_row = [&](Address at) { return fetch.template operator()<V>(at); };
             const Weights<V> weights{splat<V>(s.wx), splat<V>(s.wy), one_row.value};
@@ -56,7 +56,7 @@ OUT_OF_LINE void strided_stretch(Stretch s, Output<A> out) {
 
 // The sliding texel window: the right texel of a point is the left texel of the next.
 void sliding_stretch(const Stretch& s, const auto& out) {
-    with_row_count(s.wy, [&](auto one_row) {
+    with_one_row_or_two(s.wy, [&](auto one_row) {
         TexelStrip<one_row.value> strip;
         for_each_block({0, s.groups}, [&](Groups block) {
             const Address top = s.at(block.first);
@@ -84,7 +84,7 @@ inline constexpr auto scale_pair_sums = [](PairSums<int8> sums, float8 /*weight*
 std::size_t summed_stretch(const Stretch& s, const auto& out, int right_weight) {
     const std::size_t groups = s.groups - s.groups % 2;
     const auto sums = [&](auto at) { return sum_pairs(at, right_weight); };
-    with_row_count(s.wy, [&](auto one_row) {
+    with_one_row_or_two(s.wy, [&](auto one_row) {
         const Weights<float8> weights{float8{}, splat<float8>(s.wy), one_row.value};
         for (std::size_t group = 0; group < groups; group += 2) {
             const Address top = s.at(group);

@@ -2,10 +2,18 @@
 // has the origin's weight.
 #pragma once
 
-#include "core/coordinates.h"
 #include "rows/run.h"
 
 namespace unorm8_rgbx::BUILD {
+
+// v - floor(v) for every float: from 2^23 on they are whole, and an infinity yields NaN.
+inline float4 fraction(float4 v) { return v - (abs(v) < 0x1p23F ? floor(v) : v); }
+
+// Whole steps keep the origin's fraction only if it lies below this: the further the index, the
+// more the coordinate is rounded.
+inline float uniform_bound(std::int32_t index) {
+    return 1.0F - __builtin_fabsf(float(index) * 0x1p-23F);
+}
 
 // Indices are exact: a step times a start needs 63 bits.
 struct UniformAxis {
@@ -22,16 +30,32 @@ struct UniformAxis {
     }
 };
 
+// Which of a run's two rows lie in the image. With a weight of 0 they are one row.
+struct RowsInside {
+    bool top, bottom;
+
+    RowsInside(const UniformAxis& y, std::int32_t max_index)
+        : top(y.first >= 0 && y.first <= max_index),
+          bottom(y.first + y.reach() >= 0 && y.first + y.reach() <= max_index) {}
+
+    [[nodiscard]] bool both() const { return top && bottom; }
+};
+
+struct RowPair {
+    Address top, bottom;  // pixel 0 of each; one row twice if the weight is 0
+    float weight;
+};
+
 // The lanes of the axes that are uniform. An origin whose index does not fit 32 bits never is.
 inline int4 uniform_axes(const Run& run) {
-    const float4 position = run.origin - 0.5F;
+    const float4 position = run.origin_position();
     const int4 integral_step = to_float(round_to_int(run.step)) == run.step;
     return integral_step & (abs(position) < 0x1p31F) &
            (fraction(position) < uniform_bound(run.index(run.count - 1)));
 }
 
 inline UniformAxis uniform_axis(const Run& run, int axis) {
-    const float4 position = run.origin - 0.5F;
+    const float4 position = run.origin_position();
     const std::int64_t step = round_to_int(run.step)[axis];
     return {truncate_to_int(floor(position))[axis] + step * run.start, step,
             fraction(position)[axis]};

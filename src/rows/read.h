@@ -4,6 +4,7 @@
 #include "rows/fractional_row.h"
 #include "rows/frame.h"
 #include "rows/general_path.h"
+#include "rows/placement.h"
 #include "rows/uniform_diagonal.h"
 #include "rows/uniform_row.h"
 #include "rows/unit_step_row.h"
@@ -24,7 +25,8 @@ void bilinear_row(Run run, Output<A> out) {
     if constexpr (Mode == AddressMode::clamp) {
         if (all_outside(run)) return zero_groups(out, run.groups());
     } else {
-        run.origin = min(run.origin, splat<float4>(0x1p30F));  // NaN too
+        // Like any NaN under clamp to edge, a NaN origin lies beyond the far edge.
+        run.origin = min(run.origin, splat<float4>(0x1p30F));
     }
     const int4 uniform = uniform_axes(run);
     if (!uniform[1]) return general_path<Mode>(run, out);

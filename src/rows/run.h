@@ -1,10 +1,8 @@
-// What every row read shares: the line, its point groups, and ways to walk and fill them.
+// What every row read shares: the line, its point groups and their indices.
 #pragma once
 
 #include <cstddef>
-#include <type_traits>
 
-#include "core/arrangements.h"
 #include "core/image.h"
 
 namespace unorm8_rgbx::BUILD {
@@ -15,16 +13,6 @@ struct Groups {
 
     [[nodiscard]] std::size_t count() const { return end - first; }
 };
-
-template <class T>
-T lesser(T a, T b) {
-    return a < b ? a : b;
-}
-
-template <class T>
-T greater(T a, T b) {
-    return a > b ? a : b;
-}
 
 // The arguments of a row read. Point k has the index start + k and lies at origin + step * index.
 struct Run {
@@ -58,6 +46,11 @@ struct Run {
     [[nodiscard]] V y(V indices) const {
         return indices * step[1] + origin[1];
     }
+
+    // For the linear filter, the same measured from the centre of texel 0.
+    [[nodiscard]] auto u(auto indices) const { return x(indices) - 0.5F; }
+    [[nodiscard]] auto v(auto indices) const { return y(indices) - 0.5F; }
+    [[nodiscard]] float4 origin_position() const { return origin - 0.5F; }
 };
 
 // The indices of successive groups, carried as floats. Beyond 2^24 every addition rounds, and the
@@ -103,83 +96,5 @@ private:
     const Run& run_;
     std::size_t group_;
 };
-
-inline constexpr std::size_t groups_per_round = group_count<Native>;
-
-// Stores `colours.operator()<V>(group)`, a register's worth of groups at a time and then the rest.
-void produce(const auto& out, Groups groups, auto colours) {
-    std::size_t group = groups.first;
-    for (; groups.end - group >= groups_per_round; group += groups_per_round) {
-        out.put(group, colours.template operator()<Native>(group));
-    }
-    if (group < groups.end) out.put(group, colours.template operator()<float4>(group));
-}
-
-// Work that is prepared in one pass and finished in another goes in blocks of this many groups:
-// enough for the first pass to get ahead, and a few kilobytes of stack.
-inline constexpr std::size_t groups_per_block = 32;
-
-void for_each_block(Groups groups, auto work) {
-    for (std::size_t first = groups.first; first < groups.end; first += groups_per_block) {
-        work(Groups{first, lesser(first + groups_per_block, groups.end)});
-    }
-}
-
-// The points of one block, all located before any is sampled, so that no load waits for its
-// address. `locate` takes a vector of indices.
-template <class Locate>
-class LocatedBlock {
-public:
-    LocatedBlock(Groups block, auto& indices, Locate locate) : block_(block) {
-        for (std::size_t i = 0; i < block.count() / groups_per_round; ++i) {
-            rounds_[i] = locate(indices.template take<Native>());
-        }
-        if (block.count() % groups_per_round != 0) rest_ = locate(indices.template take<float4>());
-    }
-
-    void sample_into(const auto& out, auto sample) const {
-        produce(out.from(block_.first), {0, block_.count()}, [&]<class V>(std::size_t group) {
-            if constexpr (std::is_same_v<V, Native>) {
-                return sample(rounds_[group / groups_per_round]);
-            } else {
-                return sample(rest_);
-            }
-        });
-    }
-
-private:
-    Groups block_;
-    std::invoke_result_t<Locate, Native> rounds_[groups_per_block / groups_per_round];
-    std::invoke_result_t<Locate, float4> rest_;
-};
-
-void produce_in_blocks(const auto& out, Groups groups, auto& indices, auto locate, auto sample) {
-    for_each_block(groups, [&](Groups block) {
-        LocatedBlock(block, indices, locate).sample_into(out, sample);
-    });
-}
-
-// Runs `loop(one_row)` with a compile-time argument, so that each case has a loop of its own.
-void with_row_count(float wy, auto loop) {
-    wy == 0.0F ? loop(std::true_type{}) : loop(std::false_type{});
-}
-
-void fill(const auto& out, Groups groups, float4 colour) {
-    produce(out, groups, [&]<class V>(std::size_t) {
-        return Colours<V>{{splat<V>(colour[0]), splat<V>(colour[1]), splat<V>(colour[2])},
-                          splat<V>(colour[3])};
-    });
-}
-
-void zero_groups(const auto& out, Groups groups) { fill(out, groups, float4{}); }
-
-// v - floor(v) for every float: from 2^23 on they are whole, and an infinity yields NaN.
-inline float4 fraction(float4 v) { return v - (abs(v) < 0x1p23F ? floor(v) : v); }
-
-// Whole steps keep the origin's fraction only if it lies below this: the further the index, the
-// more the coordinate is rounded.
-inline float uniform_bound(std::int32_t index) {
-    return 1.0F - __builtin_fabsf(float(index) * 0x1p-23F);
-}
 
 }  // namespace unorm8_rgbx::BUILD

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/blends.h"
-#include "rows/run.h"
+#include "rows/produce.h"
 
 namespace unorm8_rgbx::BUILD {
 

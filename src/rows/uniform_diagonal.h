@@ -4,6 +4,7 @@
 
 #include "rows/beside.h"
 #include "rows/inside_loops.h"
+#include "rows/placement.h"
 
 namespace unorm8_rgbx::BUILD {
 
@@ -16,15 +17,16 @@ void uniform_diagonal(const Run& run, Output<A> out, const UniformAxis& x, const
 
     Groups sampled = run.groups();
     if constexpr (Mode == AddressMode::clamp) {
-        // Zero groups resume once the run has passed both far edges, or, going left, after one
-        // straddling group.
+        // A four-wide read rounds its coordinates, so it can touch the image in a group that exact
+        // placement puts outside. Where the zero groups resume is therefore part of the result:
+        // past both far edges or, going left, after one straddling group.
         const std::size_t passed = greater(inside.end, greater(columns.leaving, rows.leaving));
         sampled = {greater(columns.before, rows.before),
                    x.step < 0 ? lesser(passed, inside.end + 1) : passed};
         zero_groups(out, {0, sampled.first});
         zero_groups(out, {sampled.end, run.group_count()});
     }
-    straddling_groups<Mode>(run, out, {sampled.first, inside.first});
+    store_straddling_groups<Mode>(run, out, {sampled.first, inside.first});
     if (inside.count() > 0) {
         const Image image(run.image);
         strided_stretch({image.address(x.at(inside.first), y.at(inside.first)),
@@ -32,7 +34,7 @@ void uniform_diagonal(const Run& run, Output<A> out, const UniformAxis& x, const
                          image.row_pitch, inside.count(), x.weight, y.weight, image.scale},
                         out.from(inside.first));
     }
-    straddling_groups<Mode>(run, out, {inside.end, sampled.end});
+    store_straddling_groups<Mode>(run, out, {inside.end, sampled.end});
 }
 
 }  // namespace unorm8_rgbx::BUILD

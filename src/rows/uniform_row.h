@@ -4,19 +4,9 @@
 
 #include "rows/beside.h"
 #include "rows/inside_loops.h"
+#include "rows/placement.h"
 
 namespace unorm8_rgbx::BUILD {
-
-// Which of a run's two rows lie in the image. With a weight of 0 they are one row.
-struct RowsInside {
-    bool top, bottom;
-
-    RowsInside(const UniformAxis& y, std::int32_t max_index)
-        : top(y.first >= 0 && y.first <= max_index),
-          bottom(y.first + y.reach() >= 0 && y.first + y.reach() <= max_index) {}
-
-    [[nodiscard]] bool both() const { return top && bottom; }
-};
 
 // What happens to the last groups of a sliding texel window. The choice decides whether they get
 // the origin's weight or those of their own coordinates, and callers may rely on the last bits.
@@ -26,24 +16,34 @@ enum class WindowEnd {
     gives_up_last,      // the last inside group goes to the four-wide read
 };
 
+// Under clamp to edge, a window that slides left onto column 0 keeps an even number of groups.
+template <AddressMode Mode>
+WindowEnd plain_window_end(const UniformAxis& x, Groups inside) {
+    const bool on_column_0 = x.step == -1 && x.at(inside.end) == -1;
+    return Mode == AddressMode::clamp_edge && on_column_0 && inside.count() % 2 != 0
+               ? WindowEnd::gives_up_last
+               : WindowEnd::as_placed;
+}
+
+// The window takes one more group if that group has just one column beside the image. Going left it
+// does so only after an even number of groups, and under clamp to border never below the last row.
+template <AddressMode Mode>
+WindowEnd transposed_window_end(const Run& run, const UniformAxis& x, RowsInside rows,
+                                Groups inside) {
+    const std::int64_t last_point = x.at(inside.end) + 3 * x.step;
+    const bool reached = x.step == 1 ? last_point == run.image->max_index[0]
+                                     : last_point == -1 && inside.count() % 2 == 0;
+    const bool allowed = Mode == AddressMode::clamp_edge || rows.bottom;
+    return reached && allowed && inside.end < run.group_count() ? WindowEnd::takes_edge_column
+                                                                : WindowEnd::as_placed;
+}
+
 template <AddressMode Mode, Arrangement A>
 WindowEnd window_end(const Run& run, const UniformAxis& x, RowsInside rows, Groups inside) {
-    if ((x.step != 1 && x.step != -1) || x.reach() == 0 || inside.count() == 0) {
-        return WindowEnd::as_placed;
-    }
-    const bool odd = inside.count() % 2 != 0;
-    const std::int64_t next_column = x.at(inside.end);
-    if constexpr (A == Arrangement::plain) {
-        const bool ends_on_column_0 = x.step == -1 && next_column == -1;
-        return Mode == AddressMode::clamp_edge && ends_on_column_0 && odd ? WindowEnd::gives_up_last
-                                                                          : WindowEnd::as_placed;
-    } else {
-        const bool reached =
-            x.step == 1 ? next_column + 3 == run.image->max_index[0] : next_column == 2 && !odd;
-        const bool allowed = Mode == AddressMode::clamp_edge || rows.bottom;
-        return reached && allowed && inside.end < run.group_count() ? WindowEnd::takes_edge_column
-                                                                    : WindowEnd::as_placed;
-    }
+    const bool slides = (x.step == 1 || x.step == -1) && x.reach() != 0 && inside.count() > 0;
+    if (!slides) return WindowEnd::as_placed;
+    return A == Arrangement::plain ? plain_window_end<Mode>(x, inside)
+                                   : transposed_window_end<Mode>(run, x, rows, inside);
 }
 
 // The second row pass: blends groups that hold one row's values with the border colour of the row
@@ -62,8 +62,8 @@ void blend_in_border_row(Output<A> out, Groups groups, RowsInside rows, float we
 }
 
 template <AddressMode Mode, Arrangement A>
-void inside_groups(const Run& run, Output<A> out, const UniformAxis& x, const UniformAxis& y,
-                   RowsInside rows, Groups groups) {
+void store_inside_groups(const Run& run, Output<A> out, const UniformAxis& x, const UniformAxis& y,
+                         RowsInside rows, Groups groups) {
     if (groups.count() == 0) return;
     const Image image(run.image);
     // With a row outside, the nearest row of the image is read alone.
@@ -99,9 +99,9 @@ void uniform_row(const Run& run, Output<A> out, const UniformAxis& x, const Unif
             break;
     }
     fill_beside<Mode>(run, out, {0, placed.before});
-    straddling_groups<Mode>(run, out, {placed.before, placed.entering});
-    inside_groups<Mode>(run, out, x, y, rows, inside);
-    straddling_groups<Mode>(run, out, leaving);
+    store_straddling_groups<Mode>(run, out, {placed.before, placed.entering});
+    store_inside_groups<Mode>(run, out, x, y, rows, inside);
+    store_straddling_groups<Mode>(run, out, leaving);
     fill_beside<Mode>(run, out, {leaving.end, run.group_count()});
 }
 

@@ -1,7 +1,7 @@
 // Defines every routine of the list: a C function that hands its arguments to an algorithm.
 #pragma once
 
-#include "pixel/linear.h"
+#include "pixel/read.h"
 #include "pixel/write.h"
 #include "rows/read.h"
 #include "tables/routines.h"
@@ -88,7 +88,7 @@ using enum ImageKind;
 extern "C" {
 ROUTINES(DEFINE_BLOCK, DEFINE_FIXED)
 
-// The two routines in no table.
+// Two plain routines have a name but no slot. The clamp-to-edge rows call the second.
 DEFINE_FIXED(plain, write8_array_2d_fi, _clamp_none, Write8Row, write8_row)
 NAMED_SAMPLER(DEFINE_SAMPLED, unnormalized, linear, clamp_edge, plain, read_2d_ff, ReadFF,
               read_pixel, image_2d)

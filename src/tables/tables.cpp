@@ -71,7 +71,7 @@ consteval Tables lay_out() {
     set_listed_routines(tables);
     tables.transposed.copy_block(T::read_1d_ff.base, T::read_2d_ff.base);
     tables.transposed.copy_block(T::read_1d_arr_ff.base, T::read_2d_arr_ff.base);
-    set_listed_routines(tables);
+    set_listed_routines(tables);  // again, since the copies have replaced the 1D routines
     return tables;
 }
 

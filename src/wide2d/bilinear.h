@@ -5,22 +5,22 @@
 #pragma once
 
 #include "core/gathers.h"
-#include "wide2d/runs.h"
+#include "wide2d/texel_runs.h"
 
 namespace unorm8_rgbx::BUILD {
 
 // Whether a read looks for texel runs, as the wide reads do, or gathers every group.
-enum class Runs { taken, ignored };
+enum class TexelRuns { taken, ignored };
 
-template <AddressMode Mode, Runs R, class V>
+template <AddressMode Mode, TexelRuns R, class V>
 OUT_OF_LINE Colours<V> bilinear_anywhere(Descriptor descriptor, V u, V v);
 
 // For two groups that need different blends.
 template <AddressMode Mode>
 Colours<float8> bilinear_by_group(Descriptor image, float8 u, float8 v) {
     return each_channel([](float4 front, float4 back) { return join(front, back); },
-                        bilinear_anywhere<Mode, Runs::taken>(image, low(u), low(v)),
-                        bilinear_anywhere<Mode, Runs::taken>(image, high(u), high(v)));
+                        bilinear_anywhere<Mode, TexelRuns::taken>(image, low(u), low(v)),
+                        bilinear_anywhere<Mode, TexelRuns::taken>(image, high(u), high(v)));
 }
 
 // The lanes in which both texels advance by Stride.
@@ -32,12 +32,12 @@ Ints<V> advances_by(const Axis<V>& axis) {
 
 // The second row is addressed by its own index, which is 0 where repeat wraps.
 template <auto Load, class V>
-Colours<V> blend_runs(auto form, const Image& image, const Texels<V>& first, const Axis<V>& x,
+Colours<V> blend_runs(auto form, const Image& image, const TexelIndices<V>& first, const Axis<V>& x,
                       const Axis<V>& y) {
     const RunStarts top(image, first);
     RunStarts bottom = top;
     if (y.spacing == Spacing::mixed) {
-        bottom = RunStarts(image, Texels<V>::at(x.first, y.second));
+        bottom = RunStarts(image, TexelIndices<V>::at(x.first, y.second));
     } else {
         for (Address& start : bottom.of_group) start += image.row_pitch;
     }
@@ -45,10 +45,10 @@ Colours<V> blend_runs(auto form, const Image& image, const Texels<V>& first, con
 }
 
 // Chooses the path for points whose texels all lie in the image.
-template <AddressMode Mode, Runs R, class V>
-auto bilinear_inside(const Image& image, V u, V v, const Texels<V>& first, const Axis<V>& x,
+template <AddressMode Mode, TexelRuns R, class V>
+auto bilinear_inside(const Image& image, V u, V v, const TexelIndices<V>& first, const Axis<V>& x,
                      const Axis<V>& y, auto deliver) {
-    if (R == Runs::taken && may_hold_run(first)) {
+    if (R == TexelRuns::taken && may_hold_run(first)) {
         const Ints<V> shared_rows = advances_by<0>(y);
         if (all(shared_rows & advances_by<1>(x))) {
             if (x.spacing == Spacing::adjacent) {
@@ -73,7 +73,7 @@ auto bilinear_inside(const Image& image, V u, V v, const Texels<V>& first, const
 }
 
 // Some point lies on a texel centre, at an edge or beyond it.
-template <AddressMode Mode, Runs R, class V>
+template <AddressMode Mode, TexelRuns R, class V>
 Colours<V> bilinear_anywhere(Descriptor descriptor, V u, V v) {
     const Image image(descriptor);
     const V last_column = image.extent<V>(0).last;
@@ -82,21 +82,22 @@ Colours<V> bilinear_anywhere(Descriptor descriptor, V u, V v) {
     const Axis<V> y = linear_axis<Mode>(v, last_row);
     if constexpr (Mode == AddressMode::clamp) {
         const Ints<V> clear_of_border = inside(u, last_column) & inside(v, last_row);
-        if constexpr (R == Runs::taken && group_count<V> == 2) {
+        if constexpr (R == TexelRuns::taken && group_count<V> == 2) {
             if (!all(clear_of_border) && in_some_group(clear_of_border)) {
                 return bilinear_by_group<Mode>(descriptor, u, v);
             }
         }
-        if (!all(clear_of_border)) return guarded_gather(image, image.data, V{} == V{}, x, y);
+        if (!all(clear_of_border)) return guarded_gather(image, image.data, every_lane<V>(), x, y);
     }
-    return bilinear_inside<Mode, R>(image, u, v, Texels<V>::at(x.first, y.first), x, y, as_colours);
+    return bilinear_inside<Mode, R>(image, u, v, TexelIndices<V>::at(x.first, y.first), x, y,
+                                    as_colours);
 }
 
 template <class V>
 struct BilinearPoints {
     V u, v;
     V wx, wy;  // these and `first` hold only if all points are interior
-    Texels<V> first;
+    TexelIndices<V> first;
     bool all_interior;
 };
 
@@ -108,10 +109,10 @@ BilinearPoints<V> locate_bilinear(const Image& image, V x, V y) {
     const V v = linear_position<S>(y, height.size);
     const V wx = interior_weight<S.address>(u, width.last);
     const V wy = interior_weight<S.address>(v, height.last);
-    return {u, v, wx, wy, Texels<V>::at(u, v), all((wx > 0.0F) & (wy > 0.0F))};
+    return {u, v, wx, wy, TexelIndices<V>::at(u, v), all((wx > 0.0F) & (wy > 0.0F))};
 }
 
-template <AddressMode Mode, Runs R, class V>
+template <AddressMode Mode, TexelRuns R, class V>
 auto sample_bilinear(const Image& image, const BilinearPoints<V>& points, auto deliver) {
     const V u = points.u;
     const V v = points.v;
@@ -119,9 +120,7 @@ auto sample_bilinear(const Image& image, const BilinearPoints<V>& points, auto d
         return bilinear_inside<Mode, R>(image, u, v, points.first, interior_axis(u, points.wx),
                                         interior_axis(v, points.wy), deliver);
     }
-    if (Mode == AddressMode::clamp &&
-        !any((touches(u, image.extent<V>(0).last) & touches(v, image.extent<V>(1).last)) |
-             not_finite(u + v))) {
+    if (Mode == AddressMode::clamp && !any(touches(image, u, v) | not_finite(u + v))) {
         return deliver(border_colour<V>());
     }
     return deliver(bilinear_anywhere<Mode, R>(image.descriptor, u, v));

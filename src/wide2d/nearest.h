@@ -1,32 +1,29 @@
 #pragma once
 
 #include "core/gathers.h"
-#include "wide2d/runs.h"
+#include "wide2d/texel_runs.h"
 
 namespace unorm8_rgbx::BUILD {
 
 template <class V>
 struct NearestPoints {
     V u, v;
-    Texels<V> first;
+    TexelIndices<V> first;
     bool all_covered;
 };
 
 template <Sampler S, class V>
 NearestPoints<V> locate_nearest(const Image& image, V x, V y) {
-    const V width = image.extent<V>(0).size;
-    const V height = image.extent<V>(1).size;
-    const V u = nearest_position<S>(x, width);
-    const V v = nearest_position<S>(y, height);
-    return {u, v, Texels<V>::at(u, v),
-            S.address != AddressMode::clamp || all(covers(width, u) & covers(height, v))};
+    const V u = nearest_position<S>(x, image.extent<V>(0).size);
+    const V v = nearest_position<S>(y, image.extent<V>(1).size);
+    return {u, v, TexelIndices<V>::at(u, v),
+            S.address != AddressMode::clamp || all(covers(image, u, v))};
 }
 
 template <AddressMode Mode, class V>
 Colours<V> sample_nearest(const Image& image, const NearestPoints<V>& points) {
     if (Mode == AddressMode::clamp && !points.all_covered) {
-        const Ints<V> covered =
-            covers(image.extent<V>(0).size, points.u) & covers(image.extent<V>(1).size, points.v);
+        const Ints<V> covered = covers(image, points.u, points.v);
         if (!any(covered)) return border_colour<V>();
         return guarded_nearest_gather(points.first.addresses(image, image.data), covered,
                                       image.scale);

@@ -18,7 +18,7 @@ auto locate(const Image& image, V x, V y) {
     }
 }
 
-template <Sampler S, Runs R>
+template <Sampler S, TexelRuns R>
 auto sample_2d(const Image& image, const auto& points, auto deliver) {
     if constexpr (S.filter == Filter::linear) {
         return sample_bilinear<S.address, R>(image, points, deliver);
@@ -30,7 +30,7 @@ auto sample_2d(const Image& image, const auto& points, auto deliver) {
 template <Sampler S, class V>
 auto read_2d(Descriptor descriptor, V x, V y, auto deliver) {
     const Image image(descriptor);
-    return sample_2d<S, Runs::taken>(image, locate<S>(image, x, y), deliver);
+    return sample_2d<S, TexelRuns::taken>(image, locate<S>(image, x, y), deliver);
 }
 
 template <Sampler S, Arrangement A, class V>

@@ -18,9 +18,9 @@ Colours<float4> sample_nearest_3d(const Image& image, float4 x, float4 y, float4
     const float4 v = nearest_position<S>(y, size(1));
     const float4 w = nearest_position<S>(z, size(2));
     const Addresses<float4> at =
-        Texels<float4>::at(u, v).addresses(image, slice_addresses(image, w));
+        TexelIndices<float4>::at(u, v).addresses(image, slice_addresses(image, w));
     if constexpr (S.address == AddressMode::clamp) {
-        const int4 covered = covers(size(0), u) & covers(size(1), v) & covers(size(2), w);
+        const int4 covered = covers(image, u, v) & covers(size(2), w);
         if (!all(covered)) return guarded_nearest_gather(at, covered, image.scale);
     }
     return nearest_gather(at, image.scale);
@@ -34,8 +34,8 @@ inline Axis<float8> in_both_slices(const Axis<float4>& axis) {
             axis.spacing == Spacing::adjacent ? Spacing::adjacent : Spacing::mixed};
 }
 
-// `first` is each point's first texel in a slice, and `near` the address of its first slice.
-inline Colours<float4> trilinear_gather(const Image& image, const Texels<float4>& first,
+// `first` is each point's first texel in a slice, and `near_slice` truncates to its first slice.
+inline Colours<float4> trilinear_gather(const Image& image, const TexelIndices<float4>& first,
                                         float4 near_slice, const Axis<float4>& x,
                                         const Axis<float4>& y, const Axis<float4>& z) {
     const Addresses<float4> near = first.addresses(image, slice_addresses(image, near_slice));
@@ -72,7 +72,7 @@ OUT_OF_LINE Colours<float4> trilinear_anywhere(Descriptor descriptor, float4 u, 
         !all(inside(u, last(0)) & inside(v, last(1)) & inside(w, last(2)))) {
         return guarded_trilinear_gather(image, x, y, z);
     }
-    return trilinear_gather(image, Texels<float4>::at(x.first, y.first), z.first, x, y, z);
+    return trilinear_gather(image, TexelIndices<float4>::at(x.first, y.first), z.first, x, y, z);
 }
 
 template <Sampler S, Arrangement A>
@@ -85,8 +85,9 @@ Four read_trilinear(const Image& image, float4 x, float4 y, float4 z) {
     const float4 wy = interior_weight<S.address>(v, extent(1).last);
     const float4 wz = interior_weight<S.address>(w, extent(2).last);
     if (all((wx > 0.0F) & (wy > 0.0F) & (wz > 0.0F))) [[likely]] {
-        return arrange<A>(trilinear_gather(image, Texels<float4>::at(u, v), w, interior_axis(u, wx),
-                                           interior_axis(v, wy), interior_axis(w, wz)));
+        return arrange<A>(trilinear_gather(image, TexelIndices<float4>::at(u, v), w,
+                                           interior_axis(u, wx), interior_axis(v, wy),
+                                           interior_axis(w, wz)));
     }
     return arrange<A>(trilinear_anywhere<S.address>(image.descriptor, u, v, w));
 }

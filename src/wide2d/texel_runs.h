@@ -20,7 +20,7 @@ bool in_some_group(Mask mask) {
 
 // Rules out most groups without a vector instruction.
 template <class V>
-bool may_hold_run(const Texels<V>& first) {
+bool may_hold_run(const TexelIndices<V>& first) {
     const auto ends_share_row = [&](int g) {
         return lane(first.row, 4 * g) == lane(first.row, 4 * g + 3);
     };
@@ -32,7 +32,7 @@ template <class V>
 struct RunStarts {
     Address of_group[group_count<V>];
 
-    RunStarts(const Image& image, const Texels<V>& first) {
+    RunStarts(const Image& image, const TexelIndices<V>& first) {
         for (int g = 0; g < group_count<V>; ++g) {
             of_group[g] = image.address(lane(first.column, 4 * g), lane(first.row, 4 * g));
         }
