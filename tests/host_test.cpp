@@ -35,7 +35,7 @@ TEST(Host, RefusesImpossibleExtents) {
 // Only the runs on emulated processors know the answer, and only they select this test.
 TEST(Emulated, HostChoosesTheBuildOfTheProcessor) {
     const char* const expected = std::getenv("EMULATED_BUILD");
-    ASSERT_NE(expected, nullptr);
+    if (expected == nullptr) GTEST_SKIP() << "not on an emulated processor";
     EXPECT_EQ(host::name(host::best_build()), expected);
 }
 

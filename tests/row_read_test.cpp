@@ -211,6 +211,8 @@ TEST_P(RowReads, LinesAtTheLimitsOfEachPath) {
         {linear_border, {{-1.5F, 1.5F}, {1, 0}, 0, 1}},
         {linear_border, {{2.3F, -0.49999997F}, {1, 0}, 0, 12}},
         {linear_border, {{2.3F, 1.2F}, {3e38F, 0.1F}, -8, 20}},
+        {linear_border, {{1.25F, 0.5F}, {1e38F, 0}, -4, 5}},
+        {linear_border, {{1.25F, 0.5F}, {-1e38F, 0}, -7, 8}},
         {linear_border, {{2.3F, nan}, {1, 0}, 0, 12}},
     };
     for (const auto& c : cases) EXPECT_TRUE(matches(image.descriptor(), c.sampler, c.line));
@@ -259,6 +261,16 @@ TEST_P(RowReads, NeighboursThatAreNotSampledAreNotRead) {
             ASSERT_TRUE(
                 matches(image, inputs.one_of({nearest_border, linear_border, linear_edge}), line));
         }
+    }
+}
+
+TEST_P(RowReads, AnImageWithoutPixelsIsAllBorder) {
+    ImageDescriptor image = host::describe_2d(nullptr, 1, 1, 3);
+    image.max_index[1] = -1;
+    image.size[1] = 0;
+    for (const float4 step : {float4{1, 0}, float4{0.3F, 0.1F}, float4{0, 1e38F}}) {
+        EXPECT_TRUE(same_bits(read(image, linear_border, {float4{0.5F, 0.25F}, step, 0, 8}),
+                              std::vector<float4>(8)));
     }
 }
 

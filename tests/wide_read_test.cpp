@@ -99,6 +99,16 @@ TEST_P(WideReads, OnlyTheStride2RunBlendsBytesFirst) {
 }
 
 // The descriptor claims more columns, rows and slices than are mapped.
+TEST_P(WideReads, ANanAtTheBorderHasTheSameBitsInEveryBuild) {
+    const TestImage image({5, 3, 1, Flush::end});
+    const float4 x = {nan, -nan, 1.7F, nan};
+    const float4 y = {1.2F, 1.2F, nan, -nan};
+    const Sampler sampler = unnormalized(Filter::linear, AddressMode::clamp);
+    for (const float4 colour : read4(image.descriptor(), sampler, x, y)) {
+        for (const int c : {0, 1, 2, 3}) EXPECT_EQ(int4(colour)[c], -1);
+    }
+}
+
 TEST_P(WideReads, NeighboursThatAreNotSampledAreNotRead) {
     const TestImage mapped({9, 2, 1, Flush::end});
     const ImageDescriptor& part = mapped.descriptor();

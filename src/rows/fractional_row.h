@@ -37,9 +37,12 @@ OUT_OF_LINE void gather_along_rows(Run run, Output<A> out, RowPair rows, Groups 
         if (points.interior) [[likely]]
             return gather(points.column, interior_axis(u, points.weight));
         if (all(inside(u, last))) return gather(points.column, split(u));
-        if (Mode == AddressMode::clamp && !any(touches(u, last))) return border_colour<V>();
-        return bilinear_anywhere<Mode, TexelRuns::ignored>(run.image, u,
-                                                           splat<V>(run.origin_position()[1]));
+        // Beside the image even a point that has overflowed to infinity is the border colour.
+        const Ints<V> shown = Mode == AddressMode::clamp ? touches(u, last) : every_lane<V>();
+        if (!any(shown)) return border_colour<V>();
+        const V v = splat<V>(run.origin_position()[1]);
+        return each_channel([&](V channel) { return where(shown, channel); },
+                            bilinear_anywhere<Mode, TexelRuns::ignored>(run.image, u, v));
     });
 }
 

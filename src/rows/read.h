@@ -12,12 +12,12 @@
 namespace unorm8_rgbx::BUILD {
 
 // Whether the first and the last point lie beyond the same edge, in x or in y. If the first is NaN,
-// the last decides.
+// the last decides. Everything lies outside an image without pixels.
 inline bool all_outside(const Run& run) {
     const float4 first = run.point(0);
     const float4 last = run.point(run.count - 1);
     const int4 outside = (max(first, last) <= -0.5F) | (run.image->size <= min(first, last) - 0.5F);
-    return (bits(outside) & 0b11) != 0;
+    return (bits(outside | (run.image->max_index < 0)) & 0b11) != 0;
 }
 
 template <AddressMode Mode, Arrangement A>
