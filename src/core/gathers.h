@@ -36,11 +36,11 @@ Weights<V> weights_of(const Axis<V>& x, const Axis<V>& y) {
 }
 
 // `top` and `bottom` are the addresses of each point's first texel in its two rows.
-template <class V>
+template <class V, RightTexels R = for_unrelated_points<V>>
 Rgb<V> gather_rows(const Addresses<V>& top, const Addresses<V>& bottom, const Axis<V>& x,
                    const Weights<V>& weights, Scale scale) {
     if (x.spacing == Spacing::adjacent) {
-        return blend_rows(scaled_blend, gather_pairs<V>, top, bottom, weights, scale);
+        return blend_rows(scaled_blend, gather_pairs<R, V>, top, bottom, weights, scale);
     }
     if (x.spacing == Spacing::collapsed) {
         return blend_rows(unblended, gather_texels<V>, top, bottom, weights, scale);
@@ -53,14 +53,14 @@ Rgb<V> gather_rows(const Addresses<V>& top, const Addresses<V>& bottom, const Ax
 }
 
 // Every index lies in the image. `top` is the address of each point's first texel.
-template <class V>
+template <class V, RightTexels R = for_unrelated_points<V>>
 Colours<V> texel_gather(const Image& image, const Addresses<V>& top, const Axis<V>& x,
                         const Axis<V>& y) {
     const Addresses<V> bottom =
         y.spacing == Spacing::mixed
             ? top + offsets(truncate_to_int(y.second - y.first), image.row_pitch)
             : top + image.row_pitch;
-    return {gather_rows(top, bottom, x, weights_of(x, y), image.scale),
+    return {gather_rows<V, R>(top, bottom, x, weights_of(x, y), image.scale),
             gathered_alpha<V>(image.scale)};
 }
 

@@ -24,24 +24,31 @@ Ints<V> gather(auto word) {
 }
 
 // Four points are a call of their own; eight are mostly one round of a loop.
-template <auto LoadOne, auto LoadFour, class V>
-Ints<V> gather(const Addresses<V>& at) {
+template <class V>
+Ints<V> gather_texels(const Addresses<V>& at) {
     if constexpr (group_count<V> == 1) {
-        return gather<V>([&](int k) { return LoadOne(at.lane[k]); });
+        return gather<V>([&](int k) { return load_pixel(at.lane[k]); });
     } else {
-        return join(LoadFour(&at.lane[0]), LoadFour(&at.lane[4]));
+        return join(load_pixels(&at.lane[0]), load_pixels(&at.lane[4]));
     }
 }
 
-template <class V>
-Ints<V> gather_texels(const Addresses<V>& at) {
-    return gather<load_pixel, load_pixels>(at);
-}
+// The left texels go straight into lanes. The right ones are best paired up in general registers,
+// which shares out the work, unless eight unrelated addresses keep those busy.
+enum class RightTexels { through_registers, into_lanes };
 
 template <class V>
+inline constexpr RightTexels for_unrelated_points =
+    group_count<V> == 1 ? RightTexels::through_registers : RightTexels::into_lanes;
+
+template <RightTexels R, class V>
 TexelPairs<Ints<V>> gather_pairs(const Addresses<V>& at) {
-    return {gather<load_left_pixel, load_left_pixels>(at),
-            gather<load_right_pixel, load_right_pixels>(at)};
+    const Ints<V> left = by_group<V>([&](int g) { return load_left_pixels(&at.lane[4 * g]); });
+    if constexpr (R == RightTexels::into_lanes) {
+        return {left, by_group<V>([&](int g) { return load_right_pixels(&at.lane[4 * g]); })};
+    } else {
+        return {left, gather<V>([&](int k) { return load_right_pixel(at.lane[k]); })};
+    }
 }
 
 // Lanes that are not in the mask load nothing and are black.

@@ -49,7 +49,7 @@ OUT_OF_LINE void strided_stretch(Stretch s, Output<A> out) {
         });
     } else {
         blend_stretch(s, out, {0, s.groups}, byte_unit_blend, [&]<class V>(Address at) {
-            return gather_pairs(points.template operator()<V>(at));
+            return gather_pairs<RightTexels::through_registers>(points.template operator()<V>(at));
         });
     }
 }

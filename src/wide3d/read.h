@@ -46,7 +46,8 @@ inline Colours<float4> trilinear_gather(const Image& image, const TexelIndices<f
             : near + offsets(truncate_to_int(z.second - z.first), slice_pitch);
     const auto both =
         Addresses<float8>::from([&](int k) { return k < 4 ? near.lane[k] : far.lane[k - 4]; });
-    const Colours<float8> slices = texel_gather(image, both, in_both_slices(x), in_both_slices(y));
+    const Colours<float8> slices = texel_gather<float8, RightTexels::through_registers>(
+        image, both, in_both_slices(x), in_both_slices(y));
     return {blend_halves(slices.rgb, z.weight), low(slices.alpha)};
 }
 
