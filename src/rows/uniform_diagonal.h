@@ -18,8 +18,8 @@ void uniform_diagonal(const Run& run, Output<A> out, const UniformAxis& x, const
     Groups sampled = run.groups();
     if constexpr (Mode == AddressMode::clamp) {
         // A four-wide read rounds its coordinates, so it can touch the image in a group that exact
-        // placement puts outside. Where the zero groups resume is therefore part of the result:
-        // past both far edges or, going left, after one straddling group.
+        // placement puts just outside: zero groups resume only past both far edges. A run that goes
+        // left is clear of the image after one straddling group, and stops there.
         const std::size_t passed = greater(inside.end, greater(columns.leaving, rows.leaving));
         sampled = {greater(columns.before, rows.before),
                    x.step < 0 ? lesser(passed, inside.end + 1) : passed};
