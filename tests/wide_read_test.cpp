@@ -98,7 +98,6 @@ TEST_P(WideReads, OnlyTheStride2RunBlendsBytesFirst) {
     EXPECT_EQ(first_red(float4{1.7F, 3.7F, 5.7F, -0.25F}), 0x3E4CCCD0);
 }
 
-// The descriptor claims more columns, rows and slices than are mapped.
 TEST_P(WideReads, ANanAtTheBorderHasTheSameBitsInEveryBuild) {
     const TestImage image({5, 3, 1, Flush::end});
     const float4 x = {nan, -nan, 1.7F, nan};
@@ -109,6 +108,7 @@ TEST_P(WideReads, ANanAtTheBorderHasTheSameBitsInEveryBuild) {
     }
 }
 
+// The descriptor claims more columns, rows and slices than are mapped.
 TEST_P(WideReads, NeighboursThatAreNotSampledAreNotRead) {
     const TestImage mapped({9, 2, 1, Flush::end});
     const ImageDescriptor& part = mapped.descriptor();

@@ -36,8 +36,8 @@ inline void store_pixel(Address to, std::int32_t word) {
     store_bytes(to + 2, std::uint8_t(word >> 16));
 }
 
-// Four words from scalar code. Pairing them up in general registers leaves the vector units less to
-// wait for, which shortens a lone call; in a loop, loading straight into lanes is faster.
+// Four words from scalar code. Pairing them up in general registers takes work off the vector
+// units, and so pays wherever those registers are free.
 inline int4 from_words(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
 #ifdef __x86_64__
     const auto pair = [](std::uint64_t low, std::uint64_t high) {

@@ -63,7 +63,7 @@ void produce_in_blocks(const auto& out, Groups groups, auto& indices, auto locat
     });
 }
 
-// TexelRuns `loop(one_row)` with a compile-time argument, so that each case has a loop of its own.
+// Runs `loop(one_row)` with a compile-time argument, so that each case has a loop of its own.
 void with_one_row_or_two(float wy, auto loop) {
     wy == 0.0F ? loop(std::true_type{}) : loop(std::false_type{});
 }
