@@ -6,6 +6,17 @@
 
 #include "bench/scalar.h"
 
+#ifdef __AVX__
+#include "host/join_avx.h"
+#define KERNELS avx_kernels
+#define EIGHT_WIDE(Signature) Signature
+#define FLOAT8(low, high) host::join(low, high)
+#else
+#define KERNELS sse_kernels
+#define EIGHT_WIDE(Signature) Signature##Halves
+#define FLOAT8(low, high) low, high
+#endif
+
 namespace unorm8_rgbx::bench {
 namespace {
 
@@ -38,19 +49,6 @@ float4 along(int axis, const Line& line, int first) {
 float4 point(const Line& line, int k) { return line.origin + line.offsets->of_point[k]; }
 
 Int2 pixel_at(const Line& line, int k) { return {int(line.origin[0]) + k, int(line.origin[1])}; }
-
-#ifdef __AVX__
-float8 join(float4 low, float4 high) {
-    return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7);
-}
-#define KERNELS avx_kernels
-#define EIGHT_WIDE(Signature) Signature
-#define FLOAT8(low, high) join(low, high)
-#else
-#define KERNELS sse_kernels
-#define EIGHT_WIDE(Signature) Signature##Halves
-#define FLOAT8(low, high) low, high
-#endif
 
 // Calls `Step` for every Width points.
 template <int Width, auto Step>

@@ -2,14 +2,9 @@
 
 #include "host/eight_wide_avx.h"
 
+#include "host/join_avx.h"
+
 namespace unorm8_rgbx::host {
-namespace {
-
-float8 join(float4 low, float4 high) {
-    return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7);
-}
-
-}  // namespace
 
 Eight call_with_float8(Read8* routine, const ImageDescriptor* image, float4 x_low, float4 x_high,
                        float4 y_low, float4 y_high) {

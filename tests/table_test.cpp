@@ -127,9 +127,13 @@ protected:
         return names;
     }
 
+    static std::span<const Routine> slots_of(const host::Tables& build) {
+        return build.with(GetParam().arrangement,
+                          [](const auto& table) { return std::span<const Routine>(table.slots); });
+    }
+
     const Symbols symbols{&tables.plain};
-    const std::span<const Routine> slots =
-        with_table([](const auto& table) { return std::span<const Routine>(table.slots); });
+    const std::span<const Routine> slots = slots_of(tables);
 };
 
 TEST_P(Tables, EverySlotHoldsTheRoutineOfItsName) {
@@ -146,9 +150,7 @@ TEST_P(Tables, SharesNoRoutineWithAnotherBuild) {
     const std::set own(slots.begin(), slots.end());
     for (const host::Build build : host::all_builds) {
         if (build == tables.build) continue;
-        const auto& other = library().tables(build);
-        for (const Routine routine :
-             is_plain() ? std::span<const Routine>(other.plain.slots) : other.transposed.slots) {
+        for (const Routine routine : slots_of(library().tables(build))) {
             ASSERT_FALSE(own.contains(routine));
         }
     }
