@@ -46,6 +46,10 @@ auto by_group(auto make) {
     }
 }
 
+// The four lanes of group `g`.
+inline int4 group_of(int4 v, int /*g*/) { return v; }
+inline int4 group_of(int8 v, int g) { return g == 0 ? low(v) : high(v); }
+
 template <class V>
 V splat(float value) {
     if constexpr (group_count<V> == 1) {

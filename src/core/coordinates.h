@@ -57,8 +57,9 @@ V linear_position(V q, V size) {
 
 // What all lanes of an axis have in common.
 enum class Spacing {
-    collapsed,  // the weight is 0: the first texel alone counts
-    adjacent,   // the second texel follows the first in memory
+    collapsed,         // the weight is 0: the first texel alone counts
+    adjacent,          // the second texel follows the first in memory
+    adjacent_or_same,  // lane by lane, the second texel follows the first or is the first
     mixed,
 };
 
@@ -69,11 +70,18 @@ struct Axis {
     Spacing spacing;
 };
 
+// Whether every lane's second texel lies the same distance from its first.
+inline bool evenly_spaced(Spacing spacing) {
+    return spacing == Spacing::collapsed || spacing == Spacing::adjacent;
+}
+
 template <class V>
 Axis<V> make_axis(V first, V second, V weight) {
-    const Spacing spacing = all(weight == 0.0F)           ? Spacing::collapsed
-                            : all(second - first == 1.0F) ? Spacing::adjacent
-                                                          : Spacing::mixed;
+    const Ints<V> adjacent = second - first == 1.0F;
+    const Spacing spacing = all(weight == 0.0F)                 ? Spacing::collapsed
+                            : all(adjacent)                     ? Spacing::adjacent
+                            : all(adjacent | (second == first)) ? Spacing::adjacent_or_same
+                                                                : Spacing::mixed;
     return {first, second, weight, spacing};
 }
 
@@ -107,6 +115,17 @@ template <class V>
 Axis<V> interior_axis(V position, V weight) {
     const V first = position - weight;
     return {first, first + 1.0F, weight, Spacing::adjacent};
+}
+
+// For a position inside the image, whose weight is known.
+template <class V>
+Axis<V> located_axis(V position, V weight) {
+    const V first = position - weight;
+    const Ints<V> apart = weight != 0.0F;
+    const Spacing spacing = !any(apart)  ? Spacing::collapsed
+                            : all(apart) ? Spacing::adjacent
+                                         : Spacing::adjacent_or_same;
+    return {first, first + where(apart, splat<V>(1.0F)), weight, spacing};
 }
 
 // For a position of -1 or more.

@@ -57,10 +57,60 @@ template <class V, RightTexels R = for_unrelated_points<V>>
 Colours<V> texel_gather(const Image& image, const Addresses<V>& top, const Axis<V>& x,
                         const Axis<V>& y) {
     const Addresses<V> bottom =
-        y.spacing == Spacing::mixed
-            ? top + offsets(truncate_to_int(y.second - y.first), image.row_pitch)
-            : top + image.row_pitch;
+        evenly_spaced(y.spacing)
+            ? top + image.row_pitch
+            : top + offsets(truncate_to_int(y.second - y.first), image.row_pitch);
     return {gather_rows<V, R>(top, bottom, x, weights_of(x, y), image.scale),
+            gathered_alpha<V>(image.scale)};
+}
+
+// One row of a point, into lane k: its pair where `apart`, else its one texel twice. Right texels
+// stay a byte up, as a load of a pair's right half leaves them.
+inline void load_corners(TexelPairs<int4>& row, int k, Address at, bool apart) {
+    if (apart) {
+        row.left[k] = std::int32_t(load_bytes<std::uint32_t>(at));
+        row.right[k] = std::int32_t(load_bytes<std::uint32_t>(at + 2));
+    } else {
+        const std::uint32_t alone = load_pixel(at);
+        row.left[k] = std::int32_t(alone);
+        row.right[k] = std::int32_t(alone << 8);
+    }
+}
+
+// Every index lies in the image, and each second texel follows its first or is the first, as
+// around texel centres and edges. A point loads only the texels that it blends: a pair where its
+// weight is above 0, one texel where it is 0, and a second row only if it is another row. Along a
+// line the branches follow the pattern of texel centres, which repeats.
+template <class V>
+Colours<V> gather_around_centres(const Image& image, const TexelIndices<V>& first, const Axis<V>& x,
+                                 const Axis<V>& y) {
+    const Addresses<V> top = first.addresses(image, image.data);
+    const Ints<V> second_row = y.second != y.first;
+    const unsigned across = bits(x.second != x.first);
+    const unsigned down = bits(second_row);
+    TexelPairs<int4> upper[group_count<V>]{};
+    TexelPairs<int4> lower[group_count<V>]{};
+#pragma GCC unroll 8
+    for (int point = 0; point < lane_count<V>; ++point) {
+        const bool apart = (across >> point & 1) != 0;
+        load_corners(upper[point / 4], point % 4, top.lane[point], apart);
+        if ((down >> point & 1) != 0) {
+            load_corners(lower[point / 4], point % 4, top.lane[point] + image.row_pitch, apart);
+        }
+    }
+    for (int g = 0; g < group_count<V>; ++g) {
+        const int4 below = group_of(second_row, g);
+        const auto pick = [&](int4 lower_words, int4 upper_words) {
+            return (below & lower_words) | (~below & upper_words);
+        };
+        lower[g] = {pick(lower[g].left, upper[g].left), pick(lower[g].right, upper[g].right)};
+    }
+    const auto words = [](const TexelPairs<int4>* row) {
+        const auto right = [&](int g) { return int4(uint4(row[g].right) >> 8); };
+        return TexelPairs<Ints<V>>{by_group<V>([&](int g) { return row[g].left; }),
+                                   by_group<V>(right)};
+    };
+    return {blend_rows(scaled_blend, words, upper, lower, weights_of(x, y), image.scale),
             gathered_alpha<V>(image.scale)};
 }
 

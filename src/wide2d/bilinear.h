@@ -36,7 +36,7 @@ Colours<V> blend_runs(auto form, const Image& image, const TexelIndices<V>& firs
                       const Axis<V>& y) {
     const RunStarts top(image, first);
     RunStarts bottom = top;
-    if (y.spacing == Spacing::mixed) {
+    if (!evenly_spaced(y.spacing)) {
         bottom = RunStarts(image, TexelIndices<V>::at(x.first, y.second));
     } else {
         for (Address& start : bottom.of_group) start += image.row_pitch;
@@ -44,10 +44,33 @@ Colours<V> blend_runs(auto form, const Image& image, const TexelIndices<V>& firs
     return opaque(blend_rows(form, each_run<Load>, top, bottom, weights_of(x, y), image.scale));
 }
 
+// Some point's second texel is its first, and every other second texel follows its first.
+template <class V>
+bool around_centres(const Axis<V>& x, const Axis<V>& y) {
+    const auto centred = [](Spacing s) { return s == Spacing::adjacent_or_same; };
+    const auto paired = [](Spacing s) { return s != Spacing::mixed; };
+    return (centred(x.spacing) || centred(y.spacing)) && paired(x.spacing) && paired(y.spacing);
+}
+
+// No texel run has a point whose second texel is its first while another's is not. Each group of
+// four decides for itself.
+template <class V>
+bool no_group_is_a_run(const Axis<V>& x, const Axis<V>& y) {
+    const unsigned apart = bits(x.second != x.first) | bits(y.second != y.first) << 8;
+    const auto uneven = [&](int g) {
+        const auto even = [](unsigned four) { return four == 0 || four == 0xF; };
+        return !even(apart >> 4 * g & 0xF) || !even(apart >> (8 + 4 * g) & 0xF);
+    };
+    return uneven(0) && uneven(group_count<V> - 1);
+}
+
 // Chooses the path for points whose texels all lie in the image.
 template <AddressMode Mode, TexelRuns R, class V>
 auto bilinear_inside(const Image& image, V u, V v, const TexelIndices<V>& first, const Axis<V>& x,
                      const Axis<V>& y, auto deliver) {
+    if (around_centres(x, y) && no_group_is_a_run(x, y)) {
+        return deliver(gather_around_centres(image, first, x, y));
+    }
     if (R == TexelRuns::taken && may_hold_run(first)) {
         const Ints<V> shared_rows = advances_by<0>(y);
         if (all(shared_rows & advances_by<1>(x))) {
@@ -72,31 +95,42 @@ auto bilinear_inside(const Image& image, V u, V v, const TexelIndices<V>& first,
     return deliver(texel_gather(image, first.addresses(image, image.data), x, y));
 }
 
+// Every point has its texels in the image, or the address mode brings them there.
+template <AddressMode Mode, TexelRuns R, class V>
+auto bilinear_clamped(const Image& image, V u, V v, auto deliver) {
+    const Axis<V> x = linear_axis<Mode>(u, image.extent<V>(0).last);
+    const Axis<V> y = linear_axis<Mode>(v, image.extent<V>(1).last);
+    return bilinear_inside<Mode, R>(image, u, v, TexelIndices<V>::at(x.first, y.first), x, y,
+                                    deliver);
+}
+
 // Some point lies on a texel centre, at an edge or beyond it.
 template <AddressMode Mode, TexelRuns R, class V>
 Colours<V> bilinear_anywhere(Descriptor descriptor, V u, V v) {
     const Image image(descriptor);
-    const V last_column = image.extent<V>(0).last;
-    const V last_row = image.extent<V>(1).last;
-    const Axis<V> x = linear_axis<Mode>(u, last_column);
-    const Axis<V> y = linear_axis<Mode>(v, last_row);
     if constexpr (Mode == AddressMode::clamp) {
+        const V last_column = image.extent<V>(0).last;
+        const V last_row = image.extent<V>(1).last;
         const Ints<V> clear_of_border = inside(u, last_column) & inside(v, last_row);
         if constexpr (R == TexelRuns::taken && group_count<V> == 2) {
             if (!all(clear_of_border) && in_some_group(clear_of_border)) {
                 return bilinear_by_group<Mode>(descriptor, u, v);
             }
         }
-        if (!all(clear_of_border)) return guarded_gather(image, image.data, every_lane<V>(), x, y);
+        if (!all(clear_of_border)) {
+            return guarded_gather(image, image.data, every_lane<V>(),
+                                  linear_axis<Mode>(u, last_column),
+                                  linear_axis<Mode>(v, last_row));
+        }
     }
-    return bilinear_inside<Mode, R>(image, u, v, TexelIndices<V>::at(x.first, y.first), x, y,
-                                    as_colours);
+    return bilinear_clamped<Mode, R>(image, u, v, as_colours);
 }
 
 template <class V>
 struct BilinearPoints {
     V u, v;
-    V wx, wy;  // these and `first` hold only if all points are interior
+    V wx, wy;  // these and `first` hold for interior points, and under clamp to border for all
+               // points if every one lies inside the image
     TexelIndices<V> first;
     bool all_interior;
 };
@@ -120,10 +154,31 @@ auto sample_bilinear(const Image& image, const BilinearPoints<V>& points, auto d
         return bilinear_inside<Mode, R>(image, u, v, points.first, interior_axis(u, points.wx),
                                         interior_axis(v, points.wy), deliver);
     }
-    if (Mode == AddressMode::clamp && !any(touches(image, u, v) | not_finite(u + v))) {
-        return deliver(border_colour<V>());
+    if constexpr (Mode == AddressMode::clamp || Mode == AddressMode::clamp_edge) {
+        const V last_column = image.extent<V>(0).last;
+        const V last_row = image.extent<V>(1).last;
+        if (all(inside(u, last_column) & inside(v, last_row))) {
+            // On a texel centre the located texel and weight still hold, and the second texel
+            // is the first.
+            return bilinear_inside<Mode, R>(image, u, v, points.first, located_axis(u, points.wx),
+                                            located_axis(v, points.wy), deliver);
+        }
+        if constexpr (Mode == AddressMode::clamp) {
+            if (!any(touches(image, u, v) | not_finite(u + v))) return deliver(border_colour<V>());
+            // Only points that straddle the border are out of line: a line has few of them.
+            return deliver(bilinear_anywhere<Mode, R>(image.descriptor, u, v));
+        } else {
+            // At an edge or beyond it, a point takes the texels of the nearest point inside.
+            const V nearest_u = clamp(u, V{}, last_column);
+            const V nearest_v = clamp(v, V{}, last_row);
+            return bilinear_inside<Mode, R>(
+                image, nearest_u, nearest_v, TexelIndices<V>::at(nearest_u, nearest_v),
+                located_axis(nearest_u, nearest_u - trunc(nearest_u)),
+                located_axis(nearest_v, nearest_v - trunc(nearest_v)), deliver);
+        }
+    } else {
+        return bilinear_clamped<Mode, R>(image, u, v, deliver);
     }
-    return deliver(bilinear_anywhere<Mode, R>(image.descriptor, u, v));
 }
 
 }  // namespace unorm8_rgbx::BUILD
