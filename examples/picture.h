@@ -16,7 +16,7 @@ struct Picture {
     [[nodiscard]] unorm8_rgbx::ImageDescriptor descriptor();
 };
 
-// Transparent parts come out black.
+// Transparent parts come out black. A 16-bit file reads as the 8-bit one made from it by rounding.
 Picture load_png(const std::string& path);
 
 // Replaces the file only once the new one is complete.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Does what the README tells a newcomer to: the demo, the install, and the program that it shows.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/../scripts/common.sh"
+require_packages python3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -11,9 +11,21 @@ fail() {
 }
 
 scripts/demo
+python3 tests/png.py same build/demo.png docs/demo.png || fail "The demo's sheet is not docs/demo.png"
 cp build/demo.png "$scratch/sheet.png"
 scripts/demo "$scratch/sheet.png"
 cmp -s build/demo.png "$scratch/sheet.png" && fail "The demo ignored the picture it was given"
+
+python3 tests/png.py twins "$scratch"
+for picture in untagged linear; do
+    scripts/demo "$scratch/$picture-8.png"
+    cp build/demo.png "$scratch/$picture.png"
+    for twin in 8-interlaced 16 16-interlaced; do
+        scripts/demo "$scratch/$picture-$twin.png"
+        cmp -s build/demo.png "$scratch/$picture.png" ||
+            fail "$picture-$twin.png made another sheet than $picture-8.png"
+    done
+done
 scripts/demo
 
 head -c 2000 build/demo.png >"$scratch/damaged.png"
