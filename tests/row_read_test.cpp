@@ -19,6 +19,11 @@ constexpr Sampler nearest_border = unnormalized(Filter::nearest, AddressMode::cl
 constexpr Sampler linear_border = unnormalized(Filter::linear, AddressMode::clamp);
 constexpr Sampler linear_edge = unnormalized(Filter::linear, AddressMode::clamp_edge);
 
+struct LineCase {
+    Sampler sampler;
+    Line line;
+};
+
 std::size_t stored_points(const Line& line) { return (line.count + 3) / 4 * 4; }
 
 std::string describe(Sampler sampler, const Line& line) {
@@ -130,7 +135,7 @@ protected:
     Paths paths;
 
 private:
-    GuardedMemory memory_{1024 * sizeof(float4)};
+    GuardedMemory memory_{6144 * sizeof(float4)};
     bool at_end_ = false;
 };
 
@@ -174,10 +179,7 @@ TEST_P(RowReads, EveryEndOfTheSlidingWindow) {
 
 TEST_P(RowReads, LinesAtTheLimitsOfEachPath) {
     const TestImage image({1030, 3, 1, Flush::end});
-    const struct {
-        Sampler sampler;
-        Line line;
-    } cases[] = {
+    const LineCase cases[] = {
         // Inside groups take consecutive columns although x rounds up to the next.
         {nearest_border, {{1020.99994F, 0.5F}, {1, 0}, 0, 12}},
         {nearest_border, {{0.99999F, 0.5F}, {1, 0}, 1001, 40}},
@@ -216,6 +218,29 @@ TEST_P(RowReads, LinesAtTheLimitsOfEachPath) {
         {linear_border, {{2.3F, nan}, {1, 0}, 0, 12}},
     };
     for (const auto& c : cases) EXPECT_TRUE(matches(image.descriptor(), c.sampler, c.line));
+}
+
+// Rows of a real image's length pass through many blocks, and their indices are large enough that
+// x rounds.
+TEST_P(RowReads, RowsAsLongAsAnImage) {
+    for (const Flush flush : {Flush::start, Flush::end}) {
+        const Layout layout{4582, 3, 1, flush};
+        const TestImage image(layout);
+        const LineCase cases[] = {
+            {nearest_border, {{0.25F, 2.5F}, {1, 0}, 0, 4582}},
+            // Sliding windows over the whole row, each way, on two rows and on one; halving.
+            {linear_edge, {{0.3F, 1.7F}, {1, 0}, 0, 4582}},
+            {linear_border, {{4581.7F, 1.5F}, {-1, 0}, 0, 4582}},
+            {linear_edge, {{-2.9921875F, 0.5F}, {2, 0}, 0, 2293}},
+            // Too close to a unit step to enlarge, and close to the largest step that does.
+            {linear_edge, {{1166.5F, 1.5F}, {0.99999994F, 0}, 0, 5764}},
+            {linear_edge, {{0.7F, 1.7F}, {0.9989F, 0}, 0, 4580}},
+            {linear_border, {{4581.3F, 1.2F}, {-0.9989F, 0}, 0, 4580}},
+        };
+        for (const auto& c : cases) {
+            EXPECT_TRUE(matches(image.descriptor(), c.sampler, c.line)) << layout;
+        }
+    }
 }
 
 TEST_P(RowReads, NoLineAtAllLeavesTheImageOrTheOutput) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numeric>
 
 #include "host/constants.h"
 #include "tests/support/inputs.h"
@@ -24,12 +25,14 @@ std::uint8_t to_byte(std::integral auto v) {
 
 constexpr int width = 21;
 
-constexpr Layout layouts[] = {
-    {width, 2, 2, Flush::start},
-    {width, 2, 2, Flush::end},
-    {width, 2, 2, Flush::end, Pitch::negative},
-    {width, 2, 2, Flush::end, Pitch::huge},
-};
+std::vector<Layout> layouts(int row_width) {
+    return {
+        {row_width, 2, 2, Flush::start},
+        {row_width, 2, 2, Flush::end},
+        {row_width, 2, 2, Flush::end, Pitch::negative},
+        {row_width, 2, 2, Flush::end, Pitch::huge},
+    };
+}
 
 class Writes : public TargetTest {
 protected:
@@ -46,9 +49,9 @@ protected:
 
     // Has `write(image, xyz)` store these colours at the start, the end and the middle of a row.
     template <class Colour>
-    void check(const std::vector<Colour>& written, int z, auto write) {
-        const int room = width - int(written.size());
-        for (const Layout& layout : layouts) {
+    void check(const std::vector<Colour>& written, int z, auto write, int row_width = width) {
+        const int room = row_width - int(written.size());
+        for (const Layout& layout : layouts(row_width)) {
             const TestImage actual(layout);
             const TestImage expected(layout);
             ImageDescriptor image = actual.descriptor();
@@ -130,7 +133,11 @@ TEST_P(Writes, EightPixels) {
 }
 
 TEST_P(Writes, RowsOfEveryLength) {
-    for (std::size_t count = 0; count <= width; ++count) {
+    std::vector<std::size_t> counts(width + 1);
+    std::iota(counts.begin(), counts.end(), 0);
+    // Rows of a real image's length, whose byte offsets pass 8 and 16 bits.
+    counts.insert(counts.end(), {4583, 22003});
+    for (const std::size_t count : counts) {
         const std::size_t capacity = (count + 3) / 4 * 4;
         std::vector<float4> pixels = colours(capacity);
         const std::vector<float4> source = from_points(pixels);
@@ -142,11 +149,14 @@ TEST_P(Writes, RowsOfEveryLength) {
         memory.open(first, readable);
         std::copy_n(reinterpret_cast<const std::uint8_t*>(source.data()), readable, first);
         const host::RowBuffer buffer{reinterpret_cast<float4*>(first), capacity};
-        check(pixels, 0, [&](const ImageDescriptor& image, int4 at) {
-            EXPECT_EQ(1, with_table([&](const auto& table) {
-                          return host::write_row(table, image, {at[0], at[1]}, count, buffer);
-                      }));
-        });
+        check(
+            pixels, 0,
+            [&](const ImageDescriptor& image, int4 at) {
+                EXPECT_EQ(1, with_table([&](const auto& table) {
+                              return host::write_row(table, image, {at[0], at[1]}, count, buffer);
+                          }));
+            },
+            count <= width ? width : int(count) + 3);
     }
 }
 

@@ -10,7 +10,10 @@
 namespace unorm8_rgbx::BUILD {
 
 // Such a run uses every column that it passes, and the points of a group begin on four neighbouring
-// columns at most. The bound leaves room for the rounding of x.
+// columns at most. The margin keeps each step under a column after rounding: a point's x is off by
+// at most (|index| + max_index + 1) * 2^-24, and indices reach furthest + 2, so two points'
+// distance is off by less than (furthest + 4) * 2^-22. Then a block's 128 points use at most 129
+// columns, which is what keeps TexelStrip within its array.
 inline bool enlarges(const Run& run) {
     const float furthest = greater(__builtin_fabsf(float(run.start)) + float(run.count),
                                    float(run.image->max_index[0]));

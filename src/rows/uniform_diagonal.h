@@ -19,7 +19,8 @@ void uniform_diagonal(const Run& run, Output<A> out, const UniformAxis& x, const
     if constexpr (Mode == AddressMode::clamp) {
         // A four-wide read rounds its coordinates, so it can touch the image in a group that exact
         // placement puts just outside: zero groups resume only past both far edges. A run that goes
-        // left is clear of the image after one straddling group, and stops there.
+        // left has zero groups after one straddling group. Below index 2^24 a read there would give
+        // zeros too; beyond it, where indices round, it can touch the image.
         const std::size_t passed = greater(inside.end, greater(columns.leaving, rows.leaving));
         sampled = {greater(columns.before, rows.before),
                    x.step < 0 ? lesser(passed, inside.end + 1) : passed};
