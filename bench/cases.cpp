@@ -33,6 +33,7 @@ std::vector<Case> all_cases() {
         {"row frame, repeat", row, repeat, oblique},
         {"row frame, nearest", row, nearest, oblique},
         {"unit-step row", row, nearest, float4{1, 0}},
+        {"unit-step row, above the image", row, nearest, float4{1, 0}, {}, above},
         {"uniform row 1", row, edge, float4{1, 0}},
         {"uniform row 1, border", row, border, float4{1, 0}},
         {"uniform row 1, on centres", row, edge, float4{1, 0}, 0.5F},

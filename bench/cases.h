@@ -27,6 +27,7 @@ enum class Shape {
     inside,
     short_lines,  // of 32 points
     across_edge,  // half of each line lies outside the image
+    above,        // every line lies above the image
 };
 
 struct Case {

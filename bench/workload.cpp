@@ -61,6 +61,7 @@ Workload make_workload(const Case& measured, Size size) {
                 1 + below(room[axis] - std::abs(span[axis])) - std::min(span[axis], 0.0F);
         }
         if (measured.shape == Shape::across_edge) corner[0] = workload.image.size[0] - span[0] / 2;
+        if (measured.shape == Shape::above) corner[1] = -float(lines_per_patch + 1);
         for (int i = 0; i < lines_per_patch; ++i) {
             float4 origin = corner + float(i) * sideways;
             for (int axis = 0; axis < 3; ++axis) {

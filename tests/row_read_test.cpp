@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <set>
@@ -308,6 +309,33 @@ TEST_P(RowReads, AnEmptyRunOfTheFrameReadsNotEvenTheDescriptor) {
 }
 
 TEST_ON_EVERY_TABLE(RowReads);
+
+using RowClears = TargetTest;
+
+// A row beside the image takes one fill for each plane. Whatever the count, and wherever a plane
+// lies against the widest stores, each fill stays inside its plane.
+TEST_P(RowClears, EachFillStaysInsideItsPlane) {
+    const TestImage image({7, 5, 1, Flush::end});
+    constexpr std::size_t slot = 24;  // vectors for each plane, with room on either side
+    constexpr float4 unwritten = float4{} + 1234.0F;
+    alignas(64) std::array<float4, 4 * slot> planes{};
+    for (const std::size_t count : {0U, 1U, 5U, 8U, 9U, 13U, 29U, 63U}) {
+        for (const std::size_t offset : {1U, 2U, 3U, 4U}) {
+            planes.fill(unwritten);
+            host::read_row(transposed, nearest_border, image.descriptor(),
+                           {float4{2.5F, -0.5F}, float4{1, 0}, 0, count},
+                           {planes.data() + offset, 4 * slot});
+            std::vector<float4> expected(planes.size(), unwritten);
+            for (std::size_t plane = 0; plane < 4; ++plane) {
+                std::fill_n(expected.begin() + std::ptrdiff_t(plane * slot + offset),
+                            (count + 3) / 4, float4{});
+            }
+            EXPECT_TRUE(same_bits(planes, expected)) << "count " << count << ", offset " << offset;
+        }
+    }
+}
+
+TEST_ON_EVERY_BUILD(RowClears);
 
 }  // namespace
 }  // namespace unorm8_rgbx::test
