@@ -290,6 +290,36 @@ TEST_P(RowReads, NeighboursThatAreNotSampledAreNotRead) {
     }
 }
 
+// Points on texel centres blend one texel along that axis, and read no other: lines end on the
+// centre of the last mapped pixel of the last mapped row, stepping on and off centres.
+TEST_P(RowReads, PointsOnTexelCentresReadOnlyTheirTexels) {
+    const Sampler normalized_edge{Coordinates::normalized, Filter::linear, AddressMode::clamp_edge};
+    for (const Flush flush : {Flush::start, Flush::end}) {
+        const TestImage mapped({180, 2, 1, flush, Pitch::packed});
+        // Sides of a power of two keep normalized points exact.
+        const ImageDescriptor image = host::describe_2d(pixel_of(mapped.descriptor(), -20, 0), 256,
+                                                        4, mapped.descriptor().row_pitch);
+        const float outwards = flush == Flush::start ? -1.0F : 1.0F;
+        const float last = flush == Flush::start ? 20.5F : 199.5F;
+        for (const float4 step : {float4{0.5F, 0.125F}, float4{0.25F, 0.5F}, float4{0.5F, 0},
+                                  float4{1.5F, 0.25F}, float4{0.75F, 0.0625F}}) {
+            for (const int count : {4, 8, 12, 40}) {
+                // Point `count - 1` lies on that centre; y rises to it from the row above.
+                const float before = float(count - 1);
+                Line line{{last - outwards * step[0] * before, 1.5F - step[1] * before},
+                          {outwards * step[0], step[1]},
+                          0,
+                          std::size_t(count)};
+                EXPECT_TRUE(matches(image, linear_edge, line));
+                EXPECT_TRUE(matches(image, linear_border, line));
+                line.origin /= image.size;
+                line.step /= image.size;
+                EXPECT_TRUE(matches(image, normalized_edge, line));
+            }
+        }
+    }
+}
+
 TEST_P(RowReads, AnImageWithoutPixelsIsAllBorder) {
     ImageDescriptor image = host::describe_2d(nullptr, 1, 1, 3);
     image.max_index[1] = -1;
