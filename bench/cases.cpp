@@ -54,6 +54,8 @@ std::vector<Case> all_cases() {
         {"fractional row 1.37", row, edge, float4{1.37F, 0}},
         {"general path", row, edge, oblique},
         {"general path, border", row, border, oblique},
+        {"general path, through centres", row, edge, float4{0.5F, 0.5F}, 0.5F},
+        {"general path, beside centres", row, edge, float4{0.5F, 0.5F}, 0.7F},
         {"general path, across the edge", row, edge, oblique, {}, across_edge},
         {"general path, across the border", row, border, oblique, {}, across_edge},
 
