@@ -305,7 +305,7 @@ TEST_P(RowReads, PointsOnTexelCentresReadOnlyTheirTexels) {
                                   float4{1.5F, 0.25F}, float4{0.75F, 0.0625F}}) {
             for (const int count : {4, 8, 12, 40}) {
                 // Point `count - 1` lies on that centre; y rises to it from the row above.
-                const float before = float(count - 1);
+                const auto before = float(count - 1);
                 Line line{{last - outwards * step[0] * before, 1.5F - step[1] * before},
                           {outwards * step[0], step[1]},
                           0,

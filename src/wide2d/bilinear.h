@@ -104,7 +104,8 @@ auto bilinear_clamped(const Image& image, V u, V v, auto deliver) {
                                     deliver);
 }
 
-// Some point lies on a texel centre, at an edge or beyond it.
+// Points anywhere, out of line, for the few groups that need it: those that straddle the border or
+// lie beside a fractional row, and eight points whose two groups take different blends.
 template <AddressMode Mode, TexelRuns R, class V>
 Colours<V> bilinear_anywhere(Descriptor descriptor, V u, V v) {
     const Image image(descriptor);
@@ -129,8 +130,7 @@ Colours<V> bilinear_anywhere(Descriptor descriptor, V u, V v) {
 template <class V>
 struct BilinearPoints {
     V u, v;
-    V wx, wy;  // these and `first` hold for interior points, and under clamp to border for all
-               // points if every one lies inside the image
+    V wx, wy;  // these and `first` hold for every point inside the image
     TexelIndices<V> first;
     bool all_interior;
 };
