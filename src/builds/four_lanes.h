@@ -40,6 +40,36 @@ inline std::int32_t lane(int4 v, int k) {
     return sizeof(void*) == 8 ? std::int32_t(__m128i(v)[k / 2] >> 32 * (k % 2)) : v[k];
 }
 
+// Four 32-bit words put into lanes one at a time, in any order; a lane never set is 0. SSE2 has no
+// 32-bit lane insert, so there each word waits in a register of its own, and the four interleave
+// when the lanes are read.
+class LaneWords {
+public:
+    void set(int k, std::uint32_t word) {
+#ifdef __SSE4_1__
+        lanes_[k] = std::int32_t(word);
+#else
+        words_[k] = int4(_mm_cvtsi32_si128(std::int32_t(word)));
+#endif
+    }
+
+    [[nodiscard]] int4 lanes() const {
+#ifdef __SSE4_1__
+        return lanes_;
+#else
+        const auto pair = [](int4 a, int4 b) { return _mm_unpacklo_epi32(__m128i(a), __m128i(b)); };
+        return int4(_mm_unpacklo_epi64(pair(words_[0], words_[1]), pair(words_[2], words_[3])));
+#endif
+    }
+
+private:
+#ifdef __SSE4_1__
+    int4 lanes_{};
+#else
+    int4 words_[4]{};
+#endif
+};
+
 // Bit k is lane k of the mask.
 inline unsigned bits(int4 mask) { return unsigned(_mm_movemask_ps(as_floats(mask))); }
 

@@ -66,14 +66,14 @@ Colours<V> texel_gather(const Image& image, const Addresses<V>& top, const Axis<
 
 // One row of a point, into lane k: its pair where `apart`, else its one texel twice. Right texels
 // stay a byte up, as a load of a pair's right half leaves them.
-inline void load_corners(TexelPairs<int4>& row, int k, Address at, bool apart) {
+inline void load_corners(TexelPairs<LaneWords>& row, int k, Address at, bool apart) {
     if (apart) {
-        row.left[k] = std::int32_t(load_bytes<std::uint32_t>(at));
-        row.right[k] = std::int32_t(load_bytes<std::uint32_t>(at + 2));
+        row.left.set(k, load_bytes<std::uint32_t>(at));
+        row.right.set(k, load_bytes<std::uint32_t>(at + 2));
     } else {
         const std::uint32_t alone = load_pixel(at);
-        row.left[k] = std::int32_t(alone);
-        row.right[k] = std::int32_t(alone << 8);
+        row.left.set(k, alone);
+        row.right.set(k, alone << 8);
     }
 }
 
@@ -88,22 +88,27 @@ Colours<V> gather_around_centres(const Image& image, const TexelIndices<V>& firs
     const Ints<V> second_row = y.second != y.first;
     const unsigned across = bits(x.second != x.first);
     const unsigned down = bits(second_row);
-    TexelPairs<int4> upper[group_count<V>]{};
-    TexelPairs<int4> lower[group_count<V>]{};
+    TexelPairs<LaneWords> upper_words[group_count<V>]{};
+    TexelPairs<LaneWords> lower_words[group_count<V>]{};
 #pragma GCC unroll 8
     for (int point = 0; point < lane_count<V>; ++point) {
         const bool apart = (across >> point & 1) != 0;
-        load_corners(upper[point / 4], point % 4, top.lane[point], apart);
+        load_corners(upper_words[point / 4], point % 4, top.lane[point], apart);
         if ((down >> point & 1) != 0) {
-            load_corners(lower[point / 4], point % 4, top.lane[point] + image.row_pitch, apart);
+            load_corners(lower_words[point / 4], point % 4, top.lane[point] + image.row_pitch,
+                         apart);
         }
     }
+    TexelPairs<int4> upper[group_count<V>];
+    TexelPairs<int4> lower[group_count<V>];
     for (int g = 0; g < group_count<V>; ++g) {
         const int4 below = group_of(second_row, g);
-        const auto pick = [&](int4 lower_words, int4 upper_words) {
-            return (below & lower_words) | (~below & upper_words);
+        const auto pick = [&](const LaneWords& lower_half, int4 upper_half) {
+            return (below & lower_half.lanes()) | (~below & upper_half);
         };
-        lower[g] = {pick(lower[g].left, upper[g].left), pick(lower[g].right, upper[g].right)};
+        upper[g] = {upper_words[g].left.lanes(), upper_words[g].right.lanes()};
+        lower[g] = {pick(lower_words[g].left, upper[g].left),
+                    pick(lower_words[g].right, upper[g].right)};
     }
     const auto words = [](const TexelPairs<int4>* row) {
         const auto right = [&](int g) { return int4(uint4(row[g].right) >> 8); };
