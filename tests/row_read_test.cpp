@@ -2,6 +2,8 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <set>
 
 #include "host/descriptors.h"
@@ -240,6 +242,40 @@ TEST_P(RowReads, RowsAsLongAsAnImage) {
         };
         for (const auto& c : cases) {
             EXPECT_TRUE(matches(image.descriptor(), c.sampler, c.line)) << layout;
+        }
+    }
+}
+
+// Beyond index 2^24 x rounds, so the four-wide read of a group just past the left edge can reach
+// back into the image; a run that goes left still gives the border from there on. The line crosses
+// the image at points 69 to 79, and is long enough that its far edges lie well beyond.
+TEST_P(RowReads, ALeftwardRunStaysBorderAfterLeaving) {
+    const TestImage image({64, 64, 1, Flush::end});
+    const Line line{{-0x1.c06374p+26F, 16791796}, {-7, 1}, -16791843, 8403237};
+    const std::size_t points = stored_points(line);
+    const auto out = std::make_unique_for_overwrite<float4[]>(points);
+    std::memset(out.get(), 0xFF, points * sizeof(float4));  // NaN in every channel
+    EXPECT_EQ(0, with_table([&](const auto& table) {
+                  return host::read_row(table, linear_border, image.descriptor(), line,
+                                        {out.get(), points});
+              }));
+    const auto channel = [&](std::size_t point, std::size_t c) {
+        return reinterpret_cast<const unsigned char*>(out.get()) +
+               sizeof(float) * place_of(point, c, points);
+    };
+    float alpha = 0;
+    std::memcpy(&alpha, channel(79, 3), sizeof alpha);
+    EXPECT_GT(alpha, 0.0F) << "the line no longer reaches the image";
+    // Byte by byte, 0 and then each the same as the one before.
+    const auto zeros = [](const unsigned char* from, const unsigned char* to) {
+        return *from == 0 && std::memcmp(from, from + 1, std::size_t(to - from) - 1) == 0;
+    };
+    const std::size_t after = 80;
+    if (is_plain()) {
+        EXPECT_TRUE(zeros(channel(after, 0), channel(line.count, 0)));
+    } else {
+        for (std::size_t c = 0; c < 4; ++c) {
+            EXPECT_TRUE(zeros(channel(after, c), channel(line.count, c))) << "channel " << c;
         }
     }
 }
