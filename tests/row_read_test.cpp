@@ -251,7 +251,7 @@ TEST_P(RowReads, RowsAsLongAsAnImage) {
 // the image at points 69 to 79, and is long enough that its far edges lie well beyond.
 TEST_P(RowReads, ALeftwardRunStaysBorderAfterLeaving) {
     const TestImage image({64, 64, 1, Flush::end});
-    const Line line{{-0x1.c06374p+26F, 16791796}, {-7, 1}, -16791843, 8403237};
+    const Line line{{-0x1.c06374p+26F, 16791796.0F}, {-7, 1}, -16791843, 8403237};
     const std::size_t points = stored_points(line);
     const auto out = std::make_unique_for_overwrite<float4[]>(points);
     std::memset(out.get(), 0xFF, points * sizeof(float4));  // NaN in every channel
