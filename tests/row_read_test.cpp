@@ -30,9 +30,8 @@ struct LineCase {
 std::size_t stored_points(const Line& line) { return (line.count + 3) / 4 * 4; }
 
 std::string describe(Sampler sampler, const Line& line) {
-    return "sampler " + std::to_string(sampler.index()) + ", line {" + show(line.origin) + ", " +
-           show(line.step) + ", " + std::to_string(line.start) + ", " + std::to_string(line.count) +
-           "}";
+    return test::describe(sampler) + ", line {" + show(line.origin) + ", " + show(line.step) +
+           ", " + std::to_string(line.start) + ", " + std::to_string(line.count) + "}";
 }
 
 bool is_valid(Sampler sampler, const Line& line, const ImageDescriptor& image) {
