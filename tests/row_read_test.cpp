@@ -66,8 +66,14 @@ protected:
         reference::Row expected = reference::read_row(image, sampler, GetParam().arrangement, line);
         paths.merge(expected.paths);
         image.size[2] = image.size[3] = -7.0F;
-        auto same = same_bits(read(image, sampler, line), expected.points);
-        return same ? same : same << " of " << describe(sampler, line);
+        const std::vector<float4> actual = read(image, sampler, line);
+        auto same = same_bits(actual, expected.points);
+        if (same) return same;
+        same << " of " << describe(sampler, line);
+        const std::size_t group = first_difference(actual, expected.points) / 4;
+        if (group >= expected.group_paths.size()) return same;
+        return same << "; the reference computed group " << group << " (points " << 4 * group << '-'
+                    << 4 * group + 3 << ") as \"" << expected.group_paths[group] << '"';
     }
 
     float any_step() {
