@@ -84,7 +84,8 @@ protected:
             same_bits(std::array{colour, float4(transposed[kind.signed_i + sampler](&image, q)),
                                  float4(transposed[kind.unsigned_i + sampler](&image, q))},
                       std::array{reference::texel(image, at[0], at[1], at[2]), bytes, bytes}))
-            << kind.name << ", mode " << int(mode) << ", at " << q[0] << ' ' << q[1] << ' ' << q[2];
+            << kind.name << ", " << describe(sampler) << ", at " << q[0] << ' ' << q[1] << ' '
+            << q[2];
     }
 
     Inputs inputs;
@@ -98,8 +99,8 @@ TEST_P(PixelReads, FloatCoordinatesMatchTheReference) {
                 for (int trial = 0; trial < 100; ++trial) {
                     const float4 q = coordinate(sampler, kind.axes, image.descriptor());
                     ASSERT_TRUE(check_float_coordinate(image, kind, sampler, q))
-                        << kind.name << ' ' << layout << ", sampler " << int(sampler.index())
-                        << ", at " << show(q);
+                        << kind.name << ' ' << layout << ", " << describe(sampler) << ", at "
+                        << show(q);
                 }
             }
         }
@@ -136,7 +137,7 @@ TEST_P(PixelReads, OneDimensionalImagesAndArraysAreFilteredAlongXAlone) {
                     std::array{
                         reference::read_pixel(whole, sampler, 1, q),
                         reference::read_pixel(reference::layer(whole, q[2]), sampler, 1, q)}))
-                    << "sampler " << int(sampler.index()) << ", at " << show(q);
+                    << describe(sampler) << ", at " << show(q);
             }
         }
     }
@@ -166,9 +167,10 @@ TEST_P(PixelReads, KnownValues) {
         {27, 0, 0.5F, second + 0.5F * (first - second)},
     };
     for (const auto& c : cases) {
-        const auto slot = T::read_2d_ff + Sampler::from_index(SamplerIndex(c.sampler));
-        EXPECT_TRUE(same_bits(transposed[slot](&image, float4{c.x, c.y}), c.colour))
-            << "sampler " << c.sampler << " at " << c.x << ", " << c.y;
+        const Sampler sampler = Sampler::from_index(SamplerIndex(c.sampler));
+        EXPECT_TRUE(
+            same_bits(transposed[T::read_2d_ff + sampler](&image, float4{c.x, c.y}), c.colour))
+            << describe(sampler) << " at " << c.x << ", " << c.y;
     }
 }
 

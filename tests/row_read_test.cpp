@@ -30,9 +30,8 @@ struct LineCase {
 std::size_t stored_points(const Line& line) { return (line.count + 3) / 4 * 4; }
 
 std::string describe(Sampler sampler, const Line& line) {
-    return "sampler " + std::to_string(sampler.index()) + ", line {" + show(line.origin) + ", " +
-           show(line.step) + ", " + std::to_string(line.start) + ", " + std::to_string(line.count) +
-           "}";
+    return test::describe(sampler) + ", line {" + show(line.origin) + ", " + show(line.step) +
+           ", " + std::to_string(line.start) + ", " + std::to_string(line.count) + "}";
 }
 
 bool is_valid(Sampler sampler, const Line& line, const ImageDescriptor& image) {
@@ -67,8 +66,14 @@ protected:
         reference::Row expected = reference::read_row(image, sampler, GetParam().arrangement, line);
         paths.merge(expected.paths);
         image.size[2] = image.size[3] = -7.0F;
-        auto same = same_bits(read(image, sampler, line), expected.points);
-        return same ? same : same << " of " << describe(sampler, line);
+        const std::vector<float4> actual = read(image, sampler, line);
+        auto same = same_bits(actual, expected.points);
+        if (same) return same;
+        same << " of " << describe(sampler, line);
+        const std::size_t group = first_difference(actual, expected.points) / 4;
+        if (group >= expected.group_paths.size()) return same;
+        return same << "; the reference computed group " << group << " (points " << 4 * group << '-'
+                    << 4 * group + 3 << ") as \"" << expected.group_paths[group] << '"';
     }
 
     float any_step() {

@@ -38,8 +38,7 @@ protected:
             const TestImage image(layout);
             for (const Sampler sampler : float_samplers()) {
                 for (int trial = 0; trial < 80; ++trial) {
-                    ASSERT_TRUE(check(image, sampler))
-                        << layout << ", sampler " << int(sampler.index());
+                    ASSERT_TRUE(check(image, sampler)) << layout << ", " << describe(sampler);
                 }
             }
         }
@@ -123,9 +122,11 @@ TEST_P(WideReads, NeighboursThatAreNotSampledAreNotRead) {
             const float4 y = others(within, part, 1) / unit[1];
             const float4 z = (float4{} + 0.5F) / unit[2];
             ASSERT_TRUE(
-                same_bits(read4(whole, sampler, x, y), reference::read4(whole, sampler, x, y)));
+                same_bits(read4(whole, sampler, x, y), reference::read4(whole, sampler, x, y)))
+                << describe(sampler) << " at " << show(x) << show(y);
             ASSERT_TRUE(same_bits(read4(whole, sampler, x, y, z),
-                                  reference::read4(whole, sampler, x, y, z)));
+                                  reference::read4(whole, sampler, x, y, z)))
+                << describe(sampler) << " at " << show(x) << show(y) << show(z);
         }
     }
 }

@@ -64,8 +64,9 @@ protected:
                 for (const Colour& colour : written) {
                     for (int c = 0; c < 3; ++c) *byte++ = to_byte(colour[c]);
                 }
-                ASSERT_TRUE(actual.snapshot() == expected.snapshot())
-                    << written.size() << " pixels at x = " << x << " of " << layout;
+                ASSERT_TRUE(same_snapshots(actual, expected))
+                    << written.size() << " pixels at (" << x << ", " << y << ", " << z << ") of "
+                    << layout;
             }
         }
     }

@@ -42,6 +42,7 @@ public:
 
     void put(const char* path, const Group& colours) {
         row.paths.insert(path);
+        row.group_paths.emplace_back(path);
         row.points.insert(row.points.end(), colours.begin(), colours.end());
         carried_ += 4.0F;
     }

@@ -12,7 +12,8 @@ namespace unorm8_rgbx::reference {
 
 struct Row {
     std::vector<float4> points;
-    std::set<std::string> paths;  // every way in which some group was computed
+    std::vector<std::string> group_paths;  // how each group was computed
+    std::set<std::string> paths;           // every way in which some group was computed
 };
 
 Row read_row(const ImageDescriptor& image, Sampler sampler, Arrangement arrangement,

@@ -1,6 +1,8 @@
 #include "tests/support/inputs.h"
 
+#include <array>
 #include <cmath>
+#include <sstream>
 
 namespace unorm8_rgbx::test {
 namespace {
@@ -10,6 +12,29 @@ float unit(Sampler sampler, float size) {
 }
 
 }  // namespace
+
+std::string describe(Sampler sampler) {
+    constexpr std::array<const char*, 2> filters = {"nearest", "linear"};
+    constexpr std::array<const char*, 5> modes = {"none", "clamp to border", "clamp to edge",
+                                                  "repeat", "mirrored repeat"};
+    std::ostringstream text;
+    const auto say = [&](const auto& words, auto value, const char* field) {
+        if (std::size_t(value) < words.size()) {
+            text << words[std::size_t(value)];
+        } else {
+            text << field << ' ' << int(value);
+        }
+    };
+    const bool normalized = sampler.coordinates == Coordinates::normalized;
+    text << "sampler " << int(sampler.index()) << " (" << (normalized ? "" : "un")
+         << "normalized, ";
+    say(filters, sampler.filter, "filter");
+    text << ", ";
+    say(modes, sampler.address, "address mode");
+    if (sampler.mip != MipMode::none) text << ", mip mode " << int(sampler.mip);
+    text << ')';
+    return text.str();
+}
 
 std::vector<Sampler> float_samplers() {
     std::vector<Sampler> samplers;

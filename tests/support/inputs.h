@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "unorm8_rgbx/sampler.h"
@@ -17,6 +18,10 @@ inline constexpr float infinity = std::numeric_limits<float>::infinity();
 constexpr Sampler unnormalized(Filter filter, AddressMode address) {
     return {Coordinates::unnormalized, filter, address};
 }
+
+// As "sampler 26 (normalized, linear, clamp to edge)". A field without a name, as in a trap's
+// index, shows its number.
+std::string describe(Sampler sampler);
 
 // The sixteen that reads with float coordinates and float results allow.
 std::vector<Sampler> float_samplers();

@@ -1,5 +1,6 @@
 #include "tests/support/target.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -64,10 +65,15 @@ testing::AssertionResult same_bits(float4 actual, float4 expected) {
 testing::AssertionResult same_bits(std::span<const float4> actual,
                                    std::span<const float4> expected) {
     if (actual.size() != expected.size()) return testing::AssertionFailure() << "lengths differ";
-    for (std::size_t k = 0; k < actual.size(); ++k) {
-        if (auto same = same_bits(actual[k], expected[k]); !same) return same << " at point " << k;
-    }
-    return testing::AssertionSuccess();
+    const std::size_t k = first_difference(actual, expected);
+    if (k == actual.size()) return testing::AssertionSuccess();
+    return same_bits(actual[k], expected[k]) << " at point " << k;
+}
+
+std::size_t first_difference(std::span<const float4> actual, std::span<const float4> expected) {
+    std::size_t k = 0;
+    while (k < std::min(actual.size(), expected.size()) && same_bits(actual[k], expected[k])) ++k;
+    return k;
 }
 
 }  // namespace unorm8_rgbx::test

@@ -57,4 +57,7 @@ testing::AssertionResult same_bits(float4 actual, float4 expected);
 testing::AssertionResult same_bits(std::span<const float4> actual,
                                    std::span<const float4> expected);
 
+// The first point at which they differ, or the shorter length if none does.
+std::size_t first_difference(std::span<const float4> actual, std::span<const float4> expected);
+
 }  // namespace unorm8_rgbx::test

@@ -1,6 +1,7 @@
 #include "tests/support/test_image.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 
@@ -107,6 +108,50 @@ std::vector<std::uint8_t> TestImage::snapshot() const {
     std::vector<std::uint8_t> bytes;
     for (const auto pages : pages_) bytes.insert(bytes.end(), pages.begin(), pages.end());
     return bytes;
+}
+
+std::string TestImage::place_in_snapshot(std::size_t offset) const {
+    const std::uint8_t* byte = nullptr;
+    for (const auto pages : pages_) {
+        if (offset < pages.size()) {
+            byte = &pages[offset];
+            break;
+        }
+        offset -= pages.size();
+    }
+    // Unless the rows are packed, the nearest row is the one that shares the byte's pages.
+    const std::ptrdiff_t row_bytes = 3 * std::ptrdiff_t(descriptor_.max_index[0] + 1);
+    std::ptrdiff_t nearest = PTRDIFF_MAX;
+    std::string place = "no row";
+    for (int z = 0; z <= descriptor_.max_index[2]; ++z) {
+        for (int y = 0; y <= descriptor_.max_index[1]; ++y) {
+            const std::ptrdiff_t into = byte - pixel_of(descriptor_, 0, y, z);
+            if (into >= 0 && into < row_bytes) {
+                return std::string("channel ") + "RGB"[into % 3] + " of pixel (" +
+                       std::to_string(into / 3) + ", " + std::to_string(y) + ", " +
+                       std::to_string(z) + ')';
+            }
+            const std::ptrdiff_t apart = into < 0 ? -into : into - row_bytes + 1;
+            if (apart >= nearest) continue;
+            nearest = apart;
+            place = std::to_string(apart) + (apart == 1 ? " byte " : " bytes ") +
+                    (into < 0 ? "before" : "after") + " row " + std::to_string(y) + " of slice " +
+                    std::to_string(z);
+        }
+    }
+    return place;
+}
+
+testing::AssertionResult same_snapshots(const TestImage& actual, const TestImage& expected) {
+    const std::vector<std::uint8_t> is = actual.snapshot();
+    const std::vector<std::uint8_t> should = expected.snapshot();
+    if (is.size() != should.size()) return testing::AssertionFailure() << "the layouts differ";
+    const auto [differs, _] = std::mismatch(is.begin(), is.end(), should.begin());
+    if (differs == is.end()) return testing::AssertionSuccess();
+    const auto offset = std::size_t(differs - is.begin());
+    return testing::AssertionFailure()
+           << "byte " << offset << " of the snapshot, " << actual.place_in_snapshot(offset)
+           << ", is " << int(*differs) << " and should be " << int(should[offset]);
 }
 
 std::uint8_t* pixel_of(const ImageDescriptor& image, std::int64_t x, std::int64_t y,

@@ -1,8 +1,11 @@
 // Images of random pixels in which a stray access faults.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "tests/support/guarded_memory.h"
@@ -46,11 +49,18 @@ public:
     // Every readable byte, padding included.
     [[nodiscard]] std::vector<std::uint8_t> snapshot() const;
 
+    // Where byte `offset` of a snapshot lies: in which channel of which pixel, or how far before
+    // or after which row.
+    [[nodiscard]] std::string place_in_snapshot(std::size_t offset) const;
+
 private:
     GuardedMemory memory_;
     ImageDescriptor descriptor_{};
     std::vector<std::span<std::uint8_t>> pages_;
 };
+
+// Equal snapshots of two images of one layout; else the first byte that differs, and where.
+testing::AssertionResult same_snapshots(const TestImage& actual, const TestImage& expected);
 
 std::uint8_t* pixel_of(const ImageDescriptor& image, std::int64_t x, std::int64_t y,
                        std::int64_t z = 0);
