@@ -219,6 +219,10 @@ TEST_P(RowReads, LinesAtTheLimitsOfEachPath) {
         {linear_border, {{1.25F, 0.5F}, {1e38F, 0}, -4, 5}},
         {linear_border, {{1.25F, 0.5F}, {-1e38F, 0}, -7, 8}},
         {linear_border, {{2.3F, nan}, {1, 0}, 0, 12}},
+        // Clamp to edge takes a NaN origin, or one past 2^30, as 2^30, and so these are uniform.
+        {linear_edge, {{2.3F, nan}, {0, 0}, 0, 4}},
+        {linear_edge, {{2.3F, nan}, {2, 0}, 0, 12}},
+        {linear_edge, {{0x1.8p30F, 1.7F}, {-0x1p27F, 0}, 0, 16}},
     };
     for (const auto& c : cases) EXPECT_TRUE(matches(image.descriptor(), c.sampler, c.line));
 }
