@@ -223,6 +223,11 @@ TEST_P(RowReads, LinesAtTheLimitsOfEachPath) {
         {linear_edge, {{2.3F, nan}, {0, 0}, 0, 4}},
         {linear_edge, {{2.3F, nan}, {2, 0}, 0, 12}},
         {linear_edge, {{0x1.8p30F, 1.7F}, {-0x1p27F, 0}, 0, 16}},
+        // An origin at 2^31 or beyond is not uniform, although point 8 comes back to x = 0.
+        {linear_border, {{0x1p32F, 1.5F}, {-0x1p29F, 0}, 0, 12}},
+        {linear_border, {{0x1p31F, 1.5F}, {-0x1p28F, 0}, 0, 12}},
+        {linear_border, {{-0x1p32F, 1.5F}, {0x1p29F, 0}, 0, 12}},
+        {linear_edge, {{-0x1p32F, 1.5F}, {0x1p29F, 0}, 0, 12}},
     };
     for (const auto& c : cases) EXPECT_TRUE(matches(image.descriptor(), c.sampler, c.line));
 }
