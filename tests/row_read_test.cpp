@@ -236,10 +236,10 @@ TEST_P(RowReads, LinesAtTheLimitsOfEachPath) {
         {linear_border, {{8385082.5F, -75461232.0F}, {-1, 9}, 8384570, 24}},
         // Beyond 2^25 an index carried by adding 4 rounds apart from one converted afresh, and from
         // 2^26 it can stand still; the eight-wide rounds carry it in both halves.
-        {linear_edge, {{-33554000, 1.7F}, {1, 0}, 33554433, 40}},
-        {linear_border, {{-67108000, 1.2F}, {1, 0}, 67108851, 40}},
+        {linear_edge, {{-33554000.0F, 1.7F}, {1, 0}, 33554433, 40}},
+        {linear_border, {{-67108000.0F, 1.2F}, {1, 0}, 67108851, 40}},
         {unnormalized(Filter::nearest, AddressMode::clamp_edge),
-         {{-100000000, 1}, {1, 0}, 100000001, 40}},
+         {{-100000000.0F, 1}, {1, 0}, 100000001, 40}},
     };
     for (const auto& c : cases) EXPECT_TRUE(matches(image.descriptor(), c.sampler, c.line));
 }
