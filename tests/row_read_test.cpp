@@ -224,6 +224,27 @@ TEST_P(RowReads, LinesAtTheLimitsOfEachPath) {
         {linear_border, {{1.25F, 0.5F}, {1e38F, 0}, -4, 5}},
         {linear_border, {{1.25F, 0.5F}, {-1e38F, 0}, -7, 8}},
         {linear_border, {{2.3F, nan}, {1, 0}, 0, 12}},
+        // Clamp to edge takes a NaN origin, or one past 2^30, as 2^30, and so these are uniform.
+        {linear_edge, {{2.3F, nan}, {0, 0}, 0, 4}},
+        {linear_edge, {{2.3F, nan}, {2, 0}, 0, 12}},
+        {linear_edge, {{0x1.8p30F, 1.7F}, {-0x1p27F, 0}, 0, 16}},
+        // An origin at 2^31 or beyond is not uniform, although point 8 comes back to x = 0.
+        {linear_border, {{0x1p32F, 1.5F}, {-0x1p29F, 0}, 0, 12}},
+        {linear_border, {{0x1p31F, 1.5F}, {-0x1p28F, 0}, 0, 12}},
+        {linear_border, {{-0x1p32F, 1.5F}, {0x1p29F, 0}, 0, 12}},
+        {linear_edge, {{-0x1p32F, 1.5F}, {0x1p29F, 0}, 0, 12}},
+        // Diagonals that come in across an edge from x near 2^30 or y past 2^24: the four-wide read
+        // of the last group placed beside the image rounds into it, yet that group is border.
+        {linear_border, {{-1073111168.0F, -8318690.5F}, {129, 1}, 8318680, 24}},
+        {linear_border, {{1073114112.0F, 8318708.5F}, {-129, -1}, 8318695, 24}},
+        {linear_border, {{500.5F, -25153744.0F}, {0, 3}, 8384570, 24}},
+        {linear_border, {{8385082.5F, -75461232.0F}, {-1, 9}, 8384570, 24}},
+        // Beyond 2^25 an index carried by adding 4 rounds apart from one converted afresh, and from
+        // 2^26 it can stand still; the eight-wide rounds carry it in both halves.
+        {linear_edge, {{-33554000.0F, 1.7F}, {1, 0}, 33554433, 40}},
+        {linear_border, {{-67108000.0F, 1.2F}, {1, 0}, 67108851, 40}},
+        {unnormalized(Filter::nearest, AddressMode::clamp_edge),
+         {{-100000000.0F, 1}, {1, 0}, 100000001, 40}},
     };
     for (const auto& c : cases) EXPECT_TRUE(matches(image.descriptor(), c.sampler, c.line));
 }

@@ -270,9 +270,11 @@ void bilinear_row(Walk& w) {
     }
     const float4 step = w.line.step;
     const float4 u = w.line.origin - 0.5F;
+    // An origin at 2^31 or beyond has no 32-bit texel index, so each point finds its own.
     const auto uniform = [&](int axis) {
         return step[axis] == std::floor(step[axis]) && step[axis] >= -0x1p31F &&
-               step[axis] < 0x1p31F && u[axis] - std::floor(u[axis]) < uniform_bound(last_index);
+               step[axis] < 0x1p31F && std::abs(u[axis]) < 0x1p31F &&
+               u[axis] - std::floor(u[axis]) < uniform_bound(last_index);
     };
     if (!uniform(0) || !uniform(1)) {
         const bool horizontal = uniform(1) && step[1] == 0;
