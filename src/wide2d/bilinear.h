@@ -56,23 +56,27 @@ bool no_group_is_a_run(const Axis<V>& x, const Axis<V>& y) {
 }
 
 // Every path that a group of four points can take, or eight lanes as two groups: the test that
-// sends a group there, then its loads and blend form. "In the image" holds once the address mode
-// has brought every texel there.
+// sends a group there, then its loads and blend form. From `around_centres` on, every texel lies in
+// the image, or the address mode brings it there.
 enum class BilinearPath {
-    border,          // clamp to border, no point has a texel in the image or is not finite: the
-                     // border colour
-    straddling,      // clamp to border, any other group with a texel outside: out of line,
-                     // guarded_gather, scaled first
-    in_halves,       // eight lanes, one group in the image or a stride-2 run and the other not: out
-                     // of line, each half a group of four
-    around_centres,  // in the image, some second texel is its first and the others follow theirs,
-                     // and no group is a run: gather_around_centres, scaled_blend
-    unit_stride_run,  // in the image, each group four pairs one after another on its rows:
-                      // unit_stride_pairs, scaled_blend
-    run_of_four,      // the same with every weight across 0: run_of_four, unblended
-    stride_2_run,     // in the image, each group four pairs two texels apart on its rows:
-                      // stride_2_pairs, byte_unit_blend
-    texel_gather,     // in the image, any other group: texel_gather, scaled first
+    // Clamp to border; no point has a texel in the image, and none is infinite or NaN: zeros.
+    border,
+    // Clamp to border; some texel lies outside: guarded_gather out of line, scaled first.
+    straddling,
+    // Eight lanes; one group is clear of the border or a stride-2 run and the other is not: each
+    // half out of line, as a group of four.
+    in_halves,
+    // Some second texel is its first and the others follow theirs, and no group is a run:
+    // gather_around_centres, scaled_blend.
+    around_centres,
+    // Each group is four pairs, one after another on its rows: unit_stride_pairs, scaled_blend.
+    unit_stride_run,
+    // Each group is four texels, one after another on its rows, weighted 0 across: unblended.
+    run_of_four,
+    // Each group is four pairs, two texels apart on its rows: stride_2_pairs, byte_unit_blend.
+    stride_2_run,
+    // Any other group: texel_gather, scaled first.
+    texel_gather,
 };
 
 template <class V>
