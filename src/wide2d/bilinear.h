@@ -186,10 +186,7 @@ struct Bilinear {
                 } else if constexpr (P == Path::straddling) {
                     return deliver(straddles(image.descriptor, points.u, points.v));
                 } else if constexpr (P == Path::in_halves) {
-                    return deliver(
-                        each_channel([](float4 front, float4 back) { return join(front, back); },
-                                     anywhere(image.descriptor, low(points.u), low(points.v)),
-                                     anywhere(image.descriptor, high(points.u), high(points.v))));
+                    return deliver(in_halves(image.descriptor, points.u, points.v));
                 } else if constexpr (P == Path::around_centres) {
                     return deliver(gather_around_centres(image, first, x, y));
                 } else if constexpr (P == Path::unit_stride_run) {
@@ -211,6 +208,18 @@ struct Bilinear {
         return guarded_gather(image, image.data, every_lane<V>(),
                               linear_axis<Mode>(u, image.extent<V>(0).last),
                               linear_axis<Mode>(v, image.extent<V>(1).last));
+    }
+
+    // Each group of eight lanes on its own, out of line. Four lanes are never split.
+    template <class V>
+    static Colours<V> in_halves(Descriptor descriptor, V u, V v) {
+        if constexpr (group_count<V> == 2) {
+            return each_channel([](float4 front, float4 back) { return join(front, back); },
+                                anywhere(descriptor, low(u), low(v)),
+                                anywhere(descriptor, high(u), high(v)));
+        } else {
+            return border_colour<V>();
+        }
     }
 
     // Points anywhere, out of line: each half of eight lanes that split, and points beside a
