@@ -63,8 +63,12 @@ TEST_P(WideReads, FourAndEight2dPointsMatchTheReference) {
             auto same = same_bits(read4(needed, sampler, x[half], y[half]), expected);
             if (same) same = same_bits(std::span(points).subspan(4 * half, 4), expected) << " of 8";
             if (!same) {
-                return same << " in half " << half << " of x " << show(x[0]) << show(x[1]) << ", y "
-                            << show(y[0]) << show(y[1]);
+                same << " in half " << half << " of x " << show(x[0]) << show(x[1]) << ", y "
+                     << show(y[0]) << show(y[1]);
+                if (sampler.filter == Filter::nearest) return same;
+                const reference::Path path =
+                    reference::bilinear_path(whole, sampler, x[half], y[half]);
+                return same << ", path " << reference::name(path);
             }
         }
         return testing::AssertionSuccess();

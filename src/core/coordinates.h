@@ -23,9 +23,69 @@ V texel_units(V q, V size) {
     }
 }
 
+// Where positions lie, lane by lane: the four tests that every path asks. Along one axis a bound is
+// the size or the last index of that axis; at a point of an image, the test holds on every axis.
+
+// A nearest position has its texel in the image.
+template <class V>
+Ints<V> nearest_in_image(V position, V size) {
+    return (position >= 0.0F) & (position < size);
+}
+
+template <class V>
+Ints<V> nearest_in_image(const Image& image, V u, V v) {
+    return nearest_in_image(u, image.extent<V>(0).size) &
+           nearest_in_image(v, image.extent<V>(1).size);
+}
+
+template <class V>
+Ints<V> nearest_in_image(const Image& image, V u, V v, V w) {
+    return nearest_in_image(image, u, v) & nearest_in_image(w, image.extent<V>(2).size);
+}
+
+// A linear position has both its texels in the image, or an index lies there.
+template <class V>
+Ints<V> all_texels_in_image(V position, V last) {
+    return (position >= 0.0F) & (position <= last);
+}
+
+inline int4 all_texels_in_image(int4 index, int4 last) { return (index >= 0) & (index <= last); }
+
+template <class V>
+Ints<V> all_texels_in_image(const Image& image, V u, V v) {
+    return all_texels_in_image(u, image.extent<V>(0).last) &
+           all_texels_in_image(v, image.extent<V>(1).last);
+}
+
+template <class V>
+Ints<V> all_texels_in_image(const Image& image, V u, V v, V w) {
+    return all_texels_in_image(image, u, v) & all_texels_in_image(w, image.extent<V>(2).last);
+}
+
+// A linear position has at least one texel in the image.
+template <class V>
+Ints<V> some_texel_in_image(V position, V last) {
+    return (position > -1.0F) & (position < last + 1.0F);
+}
+
+template <class V>
+Ints<V> some_texel_in_image(const Image& image, V u, V v) {
+    return some_texel_in_image(u, image.extent<V>(0).last) &
+           some_texel_in_image(v, image.extent<V>(1).last);
+}
+
+// Most linear positions are interior: strictly between two texels of the image, where the address
+// mode has nothing to mend. This is their weight, and for any other position it is not above 0. One
+// test on it keeps the clamps off the path to the loads.
+template <AddressMode Mode, class V>
+V interior_weight(V position, V last) {
+    const V bounded = Mode == AddressMode::clamp_none ? position : min(position, last);
+    return bounded - trunc(bounded);
+}
+
 // Nearest filtering.
 
-// Truncates to the index. Under clamp to border it does so only where `covers` holds.
+// Truncates to the index. Under clamp to border it does so only where `nearest_in_image` holds.
 template <Sampler S, class V>
 V nearest_position(V q, V size) {
     const V u = texel_units<S>(q, size);
@@ -35,16 +95,6 @@ V nearest_position(V q, V size) {
         case AddressMode::clamp_repeat: return where(u < size, u);  // a tiny negative q folds to 1
         default: return min(u, size - 1.0F);
     }
-}
-
-template <class V>
-Ints<V> covers(V size, V position) {
-    return (position >= 0.0F) & (position < size);
-}
-
-template <class V>
-Ints<V> covers(const Image& image, V u, V v) {
-    return covers(image.extent<V>(0).size, u) & covers(image.extent<V>(1).size, v);
 }
 
 // Linear filtering.
@@ -85,32 +135,6 @@ Axis<V> make_axis(V first, V second, V weight) {
     return {first, second, weight, spacing};
 }
 
-// Where an index, or a position with both its texels, lies in the image.
-template <class V>
-Ints<V> inside(V position, V last) {
-    return (position >= 0.0F) & (position <= last);
-}
-
-// Where a position has a texel in the image.
-template <class V>
-Ints<V> touches(V position, V last) {
-    return (position > -1.0F) & (position < last + 1.0F);
-}
-
-template <class V>
-Ints<V> touches(const Image& image, V u, V v) {
-    return touches(u, image.extent<V>(0).last) & touches(v, image.extent<V>(1).last);
-}
-
-// Most positions are interior: strictly between two texels of the image, where the address mode has
-// nothing to mend. This is their weight, and for any other position it is not above 0. One test on
-// it keeps the clamps off the path to the loads.
-template <AddressMode Mode, class V>
-V interior_weight(V position, V last) {
-    const V bounded = Mode == AddressMode::clamp_none ? position : min(position, last);
-    return bounded - trunc(bounded);
-}
-
 template <class V>
 Axis<V> interior_axis(V position, V weight) {
     const V first = position - weight;
@@ -144,8 +168,8 @@ Axis<V> linear_axis(V position, V last) {
     if constexpr (Mode == AddressMode::clamp_none) {
         return split(position);
     } else if constexpr (Mode == AddressMode::clamp) {
-        // Indices that are not `inside` stand for the border colour. A position that is not finite
-        // gets a NaN weight, with the same bits whatever the build.
+        // Indices that are not `all_texels_in_image` stand for the border colour. A position that
+        // is not finite gets a NaN weight, with the same bits whatever the build.
         const Axis<V> axis = split(clamp(position, splat<V>(-1.0F), count));
         return make_axis(axis.first, axis.second,
                          as_floats(as_ints(axis.weight) | not_finite(position)));

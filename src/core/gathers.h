@@ -124,11 +124,11 @@ template <class V>
 Colours<V> guarded_gather(const Image& image, const auto& slices, Ints<V> slice_inside,
                           const Axis<V>& x, const Axis<V>& y) {
     const auto row_value = [&](V row) {
-        const Ints<V> row_inside = slice_inside & inside(row, image.extent<V>(1).last);
+        const Ints<V> row_inside = slice_inside & all_texels_in_image(row, image.extent<V>(1).last);
         const auto corner = [&](V column) {
-            return guarded_nearest_gather(TexelIndices<V>::at(column, row).addresses(image, slices),
-                                          row_inside & inside(column, image.extent<V>(0).last),
-                                          image.scale);
+            return guarded_nearest_gather(
+                TexelIndices<V>::at(column, row).addresses(image, slices),
+                row_inside & all_texels_in_image(column, image.extent<V>(0).last), image.scale);
         };
         const Colours<V> left = corner(x.first);
         return x.spacing == Spacing::collapsed ? left : blend(left, corner(x.second), x.weight);

@@ -74,11 +74,11 @@ OUT_OF_LINE float4 filter_anywhere(Descriptor image, float4 position, Address ba
     const float4 last = to_float(image->max_index);
     const Axis<float4> axes = linear_axis<Mode>(position, last);
     Cell cell = cell_of(image, axes);
-    if (Mode == AddressMode::clamp && !on_all_axes<K>(inside(position, last))) {
+    if (Mode == AddressMode::clamp && !on_all_axes<K>(all_texels_in_image(position, last))) {
         // Only the 1D reads give the border colour, and not NaN, for a NaN coordinate.
-        if (top_axis == 0 && !on_all_axes<K>(touches(position, last))) return float4{};
-        cell.first_outside = ~bits(inside(axes.first, last));
-        cell.second_outside = ~bits(inside(axes.second, last));
+        if (top_axis == 0 && !on_all_axes<K>(some_texel_in_image(position, last))) return float4{};
+        cell.first_outside = ~bits(all_texels_in_image(axes.first, last));
+        cell.second_outside = ~bits(all_texels_in_image(axes.second, last));
         return filter<top_axis, RowForm::single_texels>(image, cell, base);
     }
     if (Mode == AddressMode::clamp_repeat && axes.second[0] <= axes.first[0]) {

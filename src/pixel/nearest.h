@@ -22,7 +22,8 @@ Colour single_texel(Descriptor image, Address at) {
 template <Sampler S, ImageKind K, class Colour>
 Colour read_nearest(Descriptor image, float4 coordinate) {
     const float4 position = nearest_position<S>(coordinate, image->size);
-    if (S.address == AddressMode::clamp && !on_all_axes<K>(covers(image->size, position))) {
+    if (S.address == AddressMode::clamp &&
+        !on_all_axes<K>(nearest_in_image(position, image->size))) {
         return Colour{};
     }
     const int4 index = truncate_to_int(position);
@@ -35,7 +36,7 @@ Colour read_nearest(Descriptor image, float4 coordinate) {
 template <Sampler S, ImageKind K, class Colour>
 Colour read_nearest(Descriptor image, int4 coordinate) {
     if (S.address == AddressMode::clamp &&
-        !on_all_axes<K>((coordinate >= 0) & (coordinate <= image->max_index))) {
+        !on_all_axes<K>(all_texels_in_image(coordinate, image->max_index))) {
         return Colour{};
     }
     const int4 clamped = max(min(coordinate, image->max_index), int4{});

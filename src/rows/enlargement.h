@@ -25,7 +25,7 @@ inline bool enlarges(const Run& run) {
 inline Groups groups_inside(const Run& run) {
     const float4 last = broadcast<0>(to_float(run.image->max_index));
     const auto is_inside = [&](std::size_t group) {
-        return all(inside(run.u(run.indices(group)), last));
+        return all(all_texels_in_image(run.u(run.indices(group)), last));
     };
     Groups groups = run.groups();
     while (groups.count() > 0 && !is_inside(groups.first)) ++groups.first;

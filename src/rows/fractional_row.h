@@ -36,13 +36,17 @@ OUT_OF_LINE void gather_along_rows(Run run, Output<A> out, RowPair rows, Groups 
         const V last = image.extent<V>(0).last;
         if (points.interior) [[likely]]
             return gather(points.column, interior_axis(u, points.weight));
-        if (all(inside(u, last))) return gather(points.column, split(u));
-        // Beside the image even a point that has overflowed to infinity is the border colour.
-        const Ints<V> shown = Mode == AddressMode::clamp ? touches(u, last) : every_lane<V>();
-        if (!any(shown)) return border_colour<V>();
+        if (all(all_texels_in_image(u, last))) return gather(points.column, split(u));
         const V v = splat<V>(run.origin_position()[1]);
-        return each_channel([&](V channel) { return where(shown, channel); },
-                            bilinear_anywhere<Mode, TexelRuns::ignored>(run.image, u, v));
+        if constexpr (Mode == AddressMode::clamp) {
+            // Beside the image even a point that has overflowed to infinity is the border colour.
+            if (!any(some_texel_in_image(u, last))) return border_colour<V>();
+            return each_channel(
+                [&](V channel) { return where(some_texel_in_image(u, last), channel); },
+                Bilinear<Mode, TexelRuns::ignored>::anywhere(run.image, u, v));
+        } else {
+            return Bilinear<Mode, TexelRuns::ignored>::anywhere(run.image, u, v);
+        }
     });
 }
 

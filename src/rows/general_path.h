@@ -11,7 +11,7 @@ inline std::size_t leading_zero_groups(const Run& run, const Image& image, Index
     std::size_t group = 0;
     for (; group < run.group_count(); ++group, indices.take<float4>()) {
         const float4 t = indices.peek();
-        if (any(touches(image, run.u(t), run.v(t)))) break;
+        if (any(some_texel_in_image(image, run.u(t), run.v(t)))) break;
     }
     return group;
 }

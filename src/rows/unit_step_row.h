@@ -86,7 +86,7 @@ std::size_t consecutive_groups(const Run& run, auto out, const auto& walk) {
     const std::size_t first = walk.group();
     const Image image(run.image);
     const float width = image.size[0];
-    if (!all(covers(splat<float4>(width), walk.x()))) return 0;
+    if (!all(nearest_in_image(walk.x(), splat<float4>(width)))) return 0;
     const auto column = std::int32_t(walk.x()[0]);
     const auto room = std::size_t(std::int32_t(width) - column) / 4;
     const std::size_t count = walk.count_inside(lesser(run.group_count() - first, room), width);
@@ -108,7 +108,7 @@ void unit_step_row(const Run& run, Output<A> out) {
     constexpr bool in_texels = S.coordinates == Coordinates::unnormalized;
     const std::size_t end = run.group_count();
     // Even a normalized y is compared with the height; the four-wide read rejects the rest.
-    if (!covers(run.image->size, run.origin)[1]) return clear(out, end);
+    if (!nearest_in_image(run.origin, run.image->size)[1]) return clear(out, end);
 
     constexpr bool adds = in_texels && A == Arrangement::transposed;
     std::conditional_t<adds, AddingWalk, IndexedWalk> walk(run);
@@ -123,7 +123,8 @@ void unit_step_row(const Run& run, Output<A> out) {
     // A normalized step is a whole image wide, so no group lies inside.
     if constexpr (in_texels) walk.advance(consecutive_groups(run, out, walk));
     const float4 width = broadcast<0>(run.image->size);
-    if (walk.group() < end && any(covers(width, texel_units<S>(walk.x(), width)))) straddle();
+    if (walk.group() < end && any(nearest_in_image(texel_units<S>(walk.x(), width), width)))
+        straddle();
     zero_groups(out, {walk.group(), end});
 }
 

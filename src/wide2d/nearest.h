@@ -17,13 +17,13 @@ NearestPoints<V> locate_nearest(const Image& image, V x, V y) {
     const V u = nearest_position<S>(x, image.extent<V>(0).size);
     const V v = nearest_position<S>(y, image.extent<V>(1).size);
     return {u, v, TexelIndices<V>::at(u, v),
-            S.address != AddressMode::clamp || all(covers(image, u, v))};
+            S.address != AddressMode::clamp || all(nearest_in_image(image, u, v))};
 }
 
 template <AddressMode Mode, class V>
 Colours<V> sample_nearest(const Image& image, const NearestPoints<V>& points) {
     if (Mode == AddressMode::clamp && !points.all_covered) {
-        const Ints<V> covered = covers(image, points.u, points.v);
+        const Ints<V> covered = nearest_in_image(image, points.u, points.v);
         if (!any(covered)) return border_colour<V>();
         return guarded_nearest_gather(points.first.addresses(image, image.data), covered,
                                       image.scale);

@@ -21,7 +21,7 @@ auto locate(const Image& image, V x, V y) {
 template <Sampler S, TexelRuns R>
 auto sample_2d(const Image& image, const auto& points, auto deliver) {
     if constexpr (S.filter == Filter::linear) {
-        return sample_bilinear<S.address, R>(image, points, deliver);
+        return Bilinear<S.address, R>::sample(image, points, deliver);
     } else {
         return deliver(sample_nearest<S.address>(image, points));
     }

@@ -20,7 +20,7 @@ Colours<float4> sample_nearest_3d(const Image& image, float4 x, float4 y, float4
     const Addresses<float4> at =
         TexelIndices<float4>::at(u, v).addresses(image, slice_addresses(image, w));
     if constexpr (S.address == AddressMode::clamp) {
-        const int4 covered = covers(image, u, v) & covers(size(2), w);
+        const int4 covered = nearest_in_image(image, u, v, w);
         if (!all(covered)) return guarded_nearest_gather(at, covered, image.scale);
     }
     return nearest_gather(at, image.scale);
@@ -55,7 +55,7 @@ inline Colours<float4> guarded_trilinear_gather(const Image& image, const Axis<f
                                                 const Axis<float4>& y, const Axis<float4>& z) {
     const float8 slices = join(z.first, z.second);
     return blend_halves(guarded_gather(image, slice_addresses(image, slices),
-                                       inside(slices, image.extent<float8>(2).last),
+                                       all_texels_in_image(slices, image.extent<float8>(2).last),
                                        in_both_slices(x), in_both_slices(y)),
                         z.weight);
 }
@@ -69,8 +69,7 @@ OUT_OF_LINE Colours<float4> trilinear_anywhere(Descriptor descriptor, float4 u, 
     const Axis<float4> x = linear_axis<Mode>(u, last(0));
     const Axis<float4> y = linear_axis<Mode>(v, last(1));
     const Axis<float4> z = linear_axis<Mode>(w, last(2));
-    if (Mode == AddressMode::clamp &&
-        !all(inside(u, last(0)) & inside(v, last(1)) & inside(w, last(2)))) {
+    if (Mode == AddressMode::clamp && !all(all_texels_in_image(image, u, v, w))) {
         return guarded_trilinear_gather(image, x, y, z);
     }
     return trilinear_gather(image, TexelIndices<float4>::at(x.first, y.first), z.first, x, y, z);

@@ -72,15 +72,15 @@ float4 filter_pixel(const ImageDescriptor& image, Form form, const std::array<Ta
     return blend(slice(z.i0), slice(z.i1), z.weight);
 }
 
-bool is_stride_2_run(const ImageDescriptor& image, Sampler sampler, float4 x, float4 y) {
-    const Taps x0 = linear_taps(sampler, x[0], image.size[0]);
-    const Taps y0 = linear_taps(sampler, y[0], image.size[1]);
-    for (int k = 0; k < 4; ++k) {
-        const Taps xk = linear_taps(sampler, x[k], image.size[0]);
-        const Taps yk = linear_taps(sampler, y[k], image.size[1]);
-        if (!in_image(image, 0, xk) || !in_image(image, 1, yk)) return false;
-        if (yk.i0 != y0.i0 || yk.i1 != y0.i1) return false;
-        if (xk.i0 != x0.i0 + 2 * std::int64_t{k} || xk.i1 != xk.i0 + 1) return false;
+bool some_in_image(const ImageDescriptor& image, int axis, Taps taps) {
+    return in_image(image, axis, taps.i0) || in_image(image, axis, taps.i1);
+}
+
+// Each point's pair on the rows of the first, two texels on from the one before.
+bool is_stride_2_run(const std::array<Taps, 4>& x, const std::array<Taps, 4>& y) {
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (y[k].i0 != y[0].i0 || y[k].i1 != y[0].i1) return false;
+        if (x[k].i0 != x[0].i0 + 2 * std::int64_t(k) || x[k].i1 != x[k].i0 + 1) return false;
     }
     return true;
 }
@@ -99,6 +99,36 @@ Group sample4(const ImageDescriptor& image, Sampler sampler, Form form, float4 x
 }
 
 }  // namespace
+
+Path bilinear_path(const ImageDescriptor& image, Sampler sampler, float4 x, float4 y) {
+    std::array<Taps, 4> xs{};
+    std::array<Taps, 4> ys{};
+    bool inside = true;
+    bool seen = false;
+    for (std::size_t k = 0; k < 4; ++k) {
+        xs.at(k) = linear_taps(sampler, x[int(k)], image.size[0]);
+        ys.at(k) = linear_taps(sampler, y[int(k)], image.size[1]);
+        inside = inside && in_image(image, 0, xs.at(k)) && in_image(image, 1, ys.at(k));
+        const bool finite = std::isfinite(xs.at(k).weight) && std::isfinite(ys.at(k).weight);
+        seen = seen || !finite ||
+               (some_in_image(image, 0, xs.at(k)) && some_in_image(image, 1, ys.at(k)));
+    }
+    // Only clamp to border leaves texels outside; under address mode none the caller stays inside.
+    if (!inside && sampler.address == AddressMode::clamp) {
+        return seen ? Path::straddling : Path::border;
+    }
+    return inside && is_stride_2_run(xs, ys) ? Path::stride_2_run : Path::texel_gather;
+}
+
+const char* name(Path path) {
+    switch (path) {
+        case Path::border: return "border";
+        case Path::straddling: return "straddling";
+        case Path::stride_2_run: return "stride_2_run";
+        case Path::texel_gather: break;
+    }
+    return "texel_gather";
+}
 
 Taps linear_taps(Sampler sampler, float coordinate, float size) {
     const float u = texel_units(sampler, coordinate, size) - 0.5F;
@@ -165,7 +195,8 @@ Group gather4(const ImageDescriptor& image, Sampler sampler, float4 x, float4 y)
 }
 
 Group read4(const ImageDescriptor& image, Sampler sampler, float4 x, float4 y) {
-    const bool run = sampler.filter == Filter::linear && is_stride_2_run(image, sampler, x, y);
+    const bool run = sampler.filter == Filter::linear &&
+                     bilinear_path(image, sampler, x, y) == Path::stride_2_run;
     return sample4(image, sampler, run ? Form::byte_units : Form::scaled, x, y);
 }
 

@@ -36,6 +36,13 @@ ImageDescriptor layer(const ImageDescriptor& array, float coordinate);
 int4 nearest_bytes(const ImageDescriptor& image, Sampler sampler, int axes, float4 coordinate);
 float4 read_pixel(const ImageDescriptor& image, Sampler sampler, int axes, float4 coordinate);
 
+// The paths of a bilinear group of four that the reference tells apart, named as the library names
+// them. Every other path of the library gives the bits of `texel_gather`.
+enum class Path { border, straddling, stride_2_run, texel_gather };
+
+Path bilinear_path(const ImageDescriptor& image, Sampler sampler, float4 x, float4 y);
+const char* name(Path path);
+
 Group read4(const ImageDescriptor& image, Sampler sampler, float4 x, float4 y);
 Group read4(const ImageDescriptor& image, Sampler sampler, float4 x, float4 y, float4 z);
 
