@@ -210,16 +210,13 @@ struct Bilinear {
                               linear_axis<Mode>(v, image.extent<V>(1).last));
     }
 
-    // Each group of eight lanes on its own, out of line. Four lanes are never split.
+    // Each group of eight lanes on its own, out of line.
     template <class V>
     static Colours<V> in_halves(Descriptor descriptor, V u, V v) {
-        if constexpr (group_count<V> == 2) {
-            return each_channel([](float4 front, float4 back) { return join(front, back); },
-                                anywhere(descriptor, low(u), low(v)),
-                                anywhere(descriptor, high(u), high(v)));
-        } else {
-            return border_colour<V>();
-        }
+        static_assert(group_count<V> == 2, "four lanes are one group");
+        return each_channel([](float4 front, float4 back) { return join(front, back); },
+                            anywhere(descriptor, low(u), low(v)),
+                            anywhere(descriptor, high(u), high(v)));
     }
 
     // Points anywhere, out of line: each half of eight lanes that split, and points beside a
