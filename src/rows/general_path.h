@@ -6,7 +6,7 @@
 
 namespace unorm8_rgbx::BUILD {
 
-// Until a line first touches the image, even its points that are not finite are the border colour.
+// Until a line has a texel in the image, even its points that are not finite are the border colour.
 inline std::size_t leading_zero_groups(const Run& run, const Image& image, IndexVector& indices) {
     std::size_t group = 0;
     for (; group < run.group_count(); ++group, indices.take<float4>()) {

@@ -9,7 +9,7 @@ template <class V>
 struct NearestPoints {
     V u, v;
     TexelIndices<V> first;
-    bool all_covered;
+    bool all_in_image;
 };
 
 template <Sampler S, class V>
@@ -22,10 +22,10 @@ NearestPoints<V> locate_nearest(const Image& image, V x, V y) {
 
 template <AddressMode Mode, class V>
 Colours<V> sample_nearest(const Image& image, const NearestPoints<V>& points) {
-    if (Mode == AddressMode::clamp && !points.all_covered) {
-        const Ints<V> covered = nearest_in_image(image, points.u, points.v);
-        if (!any(covered)) return border_colour<V>();
-        return guarded_nearest_gather(points.first.addresses(image, image.data), covered,
+    if (Mode == AddressMode::clamp && !points.all_in_image) {
+        const Ints<V> in_image = nearest_in_image(image, points.u, points.v);
+        if (!any(in_image)) return border_colour<V>();
+        return guarded_nearest_gather(points.first.addresses(image, image.data), in_image,
                                       image.scale);
     }
     if (may_hold_run(points.first) &&

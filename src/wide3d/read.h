@@ -20,8 +20,8 @@ Colours<float4> sample_nearest_3d(const Image& image, float4 x, float4 y, float4
     const Addresses<float4> at =
         TexelIndices<float4>::at(u, v).addresses(image, slice_addresses(image, w));
     if constexpr (S.address == AddressMode::clamp) {
-        const int4 covered = nearest_in_image(image, u, v, w);
-        if (!all(covered)) return guarded_nearest_gather(at, covered, image.scale);
+        const int4 in_image = nearest_in_image(image, u, v, w);
+        if (!all(in_image)) return guarded_nearest_gather(at, in_image, image.scale);
     }
     return nearest_gather(at, image.scale);
 }
