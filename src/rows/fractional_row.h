@@ -40,10 +40,10 @@ OUT_OF_LINE void gather_along_rows(Run run, Output<A> out, RowPair rows, Groups 
         const V v = splat<V>(run.origin_position()[1]);
         if constexpr (Mode == AddressMode::clamp) {
             // Beside the image even a point that has overflowed to infinity is the border colour.
-            if (!any(some_texel_in_image(u, last))) return border_colour<V>();
-            return each_channel(
-                [&](V channel) { return where(some_texel_in_image(u, last), channel); },
-                Bilinear<Mode, TexelRuns::ignored>::anywhere(run.image, u, v));
+            const Ints<V> with_texel = some_texel_in_image(u, last);
+            if (!any(with_texel)) return border_colour<V>();
+            return each_channel([&](V channel) { return where(with_texel, channel); },
+                                Bilinear<Mode, TexelRuns::ignored>::anywhere(run.image, u, v));
         } else {
             return Bilinear<Mode, TexelRuns::ignored>::anywhere(run.image, u, v);
         }
